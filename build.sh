@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(
   cmake g++ make
-  qt6-base-dev libgl-dev qt6-gtk-platformtheme
+  qt6-base-dev libgl-dev
   fonts-ipafont-gothic
   libgtest-dev libbenchmark-dev
   xvfb xdotool libfaketime x11-utils imagemagick
