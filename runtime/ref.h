@@ -16,6 +16,8 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
   template <class U>
+  Ref(std::shared_ptr<U> p) : p_(std::move(p)) {}
+  template <class U>
   Ref(const Ref<U>& other) : p_(other.shared()) {}
 
   T* operator->() const { return &**this; }

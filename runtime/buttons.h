@@ -1,0 +1,102 @@
+// Push buttons, check boxes, radio buttons and the flat bevel button.
+//
+// Setting a check box's or radio button's Value in code runs its Action at
+// once, inside the assignment, as a click does; setting the value it already
+// has runs nothing.
+#pragma once
+
+#include <functional>
+
+#include "runtime/control.h"
+
+namespace rt {
+
+class PushButton : public TextControl {
+ public:
+  explicit PushButton(rt::Window& window);
+  std::string ClassName() const override { return "PushButton"; }
+
+  std::function<void(PushButton&)> Action;
+
+  std::string Caption() const { return caption_; }
+  void Caption(const std::string& v);
+  // The window's default button answers the Return key.
+  bool Default() const { return default_; }
+  void Default(bool v);
+  void Push();  // as a click: runs Action
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ private:
+  std::string caption_;
+  bool default_ = false;
+};
+
+class CheckBox : public TextControl {
+ public:
+  explicit CheckBox(rt::Window& window);
+  std::string ClassName() const override { return "CheckBox"; }
+
+  std::function<void(CheckBox&)> Action;
+
+  std::string Caption() const { return caption_; }
+  void Caption(const std::string& v);
+  bool Value() const { return value_; }
+  void Value(bool v);
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ private:
+  void Sync();
+  std::string caption_;
+  bool value_ = false;
+};
+
+// A member of a radio set: the radio buttons of one window that share a name.
+// Selecting one deselects the others.
+class RadioButton : public TextControl {
+ public:
+  explicit RadioButton(rt::Window& window);
+  std::string ClassName() const override { return "RadioButton"; }
+
+  std::function<void(RadioButton&)> Action;
+
+  std::string Caption() const { return caption_; }
+  void Caption(const std::string& v);
+  bool Value() const { return value_; }
+  void Value(bool v);
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ private:
+  void Sync();
+  std::string caption_;
+  bool value_ = false;
+};
+
+// A flat header strip with a caption.
+class BevelButton : public TextControl {
+ public:
+  explicit BevelButton(rt::Window& window);
+  std::string ClassName() const override { return "BevelButton"; }
+
+  std::string Caption() const { return caption_; }
+  void Caption(const std::string& v);
+  bool Value() const { return value_; }
+  void Value(bool v) { value_ = v; }
+  Color TextColor() const { return text_color_; }
+  void TextColor(Color v) { text_color_ = v; }
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ private:
+  std::string caption_;
+  bool value_ = false;
+  Color text_color_ = 0;
+};
+
+}  // namespace rt

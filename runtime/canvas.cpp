@@ -1,0 +1,47 @@
+#include "runtime/canvas.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "runtime/internal/picture_image.h"
+#include "runtime/picture.h"
+
+namespace rt {
+namespace {
+
+class CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(QWidget* parent, const Canvas& canvas) : QWidget(parent), canvas_(canvas) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (Ref<Picture> picture = canvas_.Backdrop()) {
+      QPainter painter(this);
+      painter.drawImage(0, 0, ImageOf(*picture));
+    }
+  }
+
+ private:
+  const Canvas& canvas_;
+};
+
+}  // namespace
+
+Canvas::Canvas(rt::Window& window) : RectControl(window) { SetWidget(new CanvasWidget(Parent(), *this)); }
+
+void Canvas::Backdrop(Ref<Picture> picture) {
+  backdrop_ = std::move(picture);
+  if (Widget()) Widget()->update();
+}
+
+const PropertyTable& Canvas::Table() {
+  static const PropertyTable table(&RectControl::Table(), {
+      StoredProp("DoubleBuffer", PropType::Boolean),
+      StoredProp("EraseBackground", PropType::Boolean),
+  });
+  return table;
+}
+
+}  // namespace rt

@@ -1,0 +1,139 @@
+#include "runtime/control.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "runtime/internal/fonts.h"
+#include "runtime/internal/window_widget.h"
+#include "runtime/window.h"
+
+namespace rt {
+
+Control::Control(rt::Window& window) : window_(&window) {}
+
+Control::~Control() { ReleaseWidget(); }
+
+void Control::ReleaseWidget() {
+  delete widget_;
+  widget_ = nullptr;
+}
+
+QWidget* Control::Parent() const { return window_ ? window_->ContentWidget() : nullptr; }
+
+const PropertyTable& Control::Table() {
+  static const PropertyTable table(nullptr, {
+      Prop<Control>("Name", PropType::Text, &Control::Name, &Control::Name),
+      Prop<Control, Int64>("Index", PropType::Int64, &Control::Index, &Control::Index),
+  });
+  return table;
+}
+
+void RectControl::Left(Int64 v) {
+  left_ = v;
+  ApplyGeometry();
+}
+void RectControl::Top(Int64 v) {
+  top_ = v;
+  ApplyGeometry();
+}
+void RectControl::Width(Int64 v) {
+  width_ = v;
+  ApplyGeometry();
+}
+void RectControl::Height(Int64 v) {
+  height_ = v;
+  ApplyGeometry();
+}
+
+void RectControl::Visible(bool v) {
+  visible_ = v;
+  if (Widget()) Widget()->setVisible(v);
+}
+
+void RectControl::Enabled(bool v) {
+  enabled_ = v;
+  ApplyEnabled();
+}
+
+void RectControl::HelpTag(const std::string& v) {
+  help_tag_ = v;
+  if (Widget()) Widget()->setToolTip(QString::fromStdString(v));
+}
+
+void RectControl::ApplyGeometry() {
+  if (Widget()) Widget()->setGeometry(int(left_), int(top_), int(width_), int(height_));
+}
+
+void RectControl::ApplyEnabled() {
+  if (Widget()) Widget()->setEnabled(enabled_);
+}
+
+const PropertyTable& RectControl::Table() {
+  using R = RectControl;
+  static const PropertyTable table(&Control::Table(), {
+      Prop<R, Int64>("Left", PropType::Int64, &R::Left, &R::Left),
+      Prop<R, Int64>("Top", PropType::Int64, &R::Top, &R::Top),
+      Prop<R, Int64>("Width", PropType::Int64, &R::Width, &R::Width),
+      Prop<R, Int64>("Height", PropType::Int64, &R::Height, &R::Height),
+      Prop<R, bool>("Visible", PropType::Boolean, &R::Visible, &R::Visible),
+      Prop<R, bool>("Enabled", PropType::Boolean, &R::Enabled, &R::Enabled),
+      Prop<R>("HelpTag", PropType::Text, &R::HelpTag, &R::HelpTag),
+      StoredProp("LockLeft", PropType::Boolean),
+      StoredProp("LockTop", PropType::Boolean),
+      StoredProp("LockRight", PropType::Boolean),
+      StoredProp("LockBottom", PropType::Boolean),
+      StoredProp("TabIndex", PropType::Int64),
+      StoredProp("TabPanelIndex", PropType::Int64),
+      StoredProp("TabStop", PropType::Boolean),
+      StoredProp("AutoDeactivate", PropType::Boolean),
+      StoredProp("Transparent", PropType::Boolean),
+      StoredProp("UseFocusRing", PropType::Boolean),
+      StoredProp("AcceptFocus", PropType::Boolean),
+      StoredProp("AcceptTabs", PropType::Boolean),
+      StoredProp("InitialParent", PropType::Text),
+  });
+  return table;
+}
+
+void TextControl::TextFont(const std::string& v) {
+  font_ = v;
+  ApplyFont();
+}
+void TextControl::TextSize(float v) {
+  size_ = v;
+  ApplyFont();
+}
+void TextControl::Bold(bool v) {
+  bold_ = v;
+  ApplyFont();
+}
+void TextControl::Italic(bool v) {
+  italic_ = v;
+  ApplyFont();
+}
+void TextControl::Underline(bool v) {
+  underline_ = v;
+  ApplyFont();
+}
+
+void TextControl::ApplyFont() {
+  if (!Widget()) return;
+  QFont font = FontFor(font_, size_, bold_, underline_);
+  font.setItalic(italic_);
+  Widget()->setFont(font);
+}
+
+const PropertyTable& TextControl::Table() {
+  using T = TextControl;
+  static const PropertyTable table(&RectControl::Table(), {
+      Prop<T>("TextFont", PropType::Text, &T::TextFont, &T::TextFont),
+      Prop<T, float>("TextSize", PropType::Single, &T::TextSize, &T::TextSize),
+      Prop<T, bool>("Bold", PropType::Boolean, &T::Bold, &T::Bold),
+      Prop<T, bool>("Italic", PropType::Boolean, &T::Italic, &T::Italic),
+      Prop<T, bool>("Underline", PropType::Boolean, &T::Underline, &T::Underline),
+      StoredProp("TextUnit", PropType::Byte),
+  });
+  return table;
+}
+
+}  // namespace rt

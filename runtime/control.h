@@ -1,0 +1,137 @@
+// Controls: the base of every control, the rectangular ones, and the ones
+// that draw text. The runtime owns each control's state and mirrors it onto a
+// platform widget; input from the widget comes back through the same setters.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/basics.h"
+#include "runtime/record.h"
+#include "runtime/ref.h"
+
+class QWidget;
+
+namespace rt {
+
+class Window;
+
+// Index of a control that belongs to no control set (the Int32 minimum).
+constexpr Int64 kNoIndex = -2147483648LL;
+
+class Control : public PropertyObject, public std::enable_shared_from_this<Control> {
+ public:
+  explicit Control(rt::Window& window);
+  ~Control() override;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // The construction that runs after the object exists; member classes of a
+  // control set replace it (the cloning constructor) and add an indexed one.
+  virtual void Constructor() {}
+
+  std::string Name() const { return name_; }
+  void Name(const std::string& name) { name_ = name; }
+  Int64 Index() const { return index_; }
+  void Index(Int64 index) { index_ = index; }
+  // The window the control belongs to; nil once that window is gone.
+  rt::Window* Window() const { return window_; }
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+  // Drops the platform widget; the window does this before it goes.
+  void ReleaseWidget();
+  void DetachFromWindow() { window_ = nullptr; }
+  QWidget* Widget() const { return widget_; }
+
+ protected:
+  void SetWidget(QWidget* widget) { widget_ = widget; }
+  QWidget* Parent() const;
+
+ private:
+  rt::Window* window_;
+  QWidget* widget_ = nullptr;  // owned through the window's widget tree
+  std::string name_;
+  Int64 index_ = kNoIndex;
+};
+
+class RectControl : public Control {
+ public:
+  using Control::Control;
+
+  // The mouse events; a MouseDown that returns true gets that press's MouseUp
+  // wherever the pointer is released. Positions are the control's own.
+  std::function<bool(RectControl&, Int64 x, Int64 y)> MouseDown;
+  std::function<void(RectControl&, Int64 x, Int64 y)> MouseUp;
+  std::function<void(RectControl&, Int64 x, Int64 y)> MouseMove;
+  std::function<void(RectControl&)> MouseEnter;
+  std::function<void(RectControl&)> MouseExit;
+
+  // Position and size in window coordinates, also for a control inside another.
+  Int64 Left() const { return left_; }
+  void Left(Int64 v);
+  Int64 Top() const { return top_; }
+  void Top(Int64 v);
+  Int64 Width() const { return width_; }
+  void Width(Int64 v);
+  Int64 Height() const { return height_; }
+  void Height(Int64 v);
+  bool Visible() const { return visible_; }
+  void Visible(bool v);
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool v);
+  std::string HelpTag() const { return help_tag_; }
+  void HelpTag(const std::string& v);
+
+  bool Contains(Int64 x, Int64 y) const {
+    return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
+  }
+  // Whether presses on the control are the runtime's to route (canvases and
+  // labels) rather than the platform widget's own (buttons, sliders).
+  virtual bool RoutesMouse() const { return false; }
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ protected:
+  virtual void ApplyGeometry();
+  virtual void ApplyEnabled();
+
+ private:
+  Int64 left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string help_tag_;
+};
+
+// A control that draws text: font, size (pixels) and style.
+class TextControl : public RectControl {
+ public:
+  using RectControl::RectControl;
+
+  std::string TextFont() const { return font_; }
+  void TextFont(const std::string& v);
+  float TextSize() const { return size_; }
+  void TextSize(float v);
+  bool Bold() const { return bold_; }
+  void Bold(bool v);
+  bool Italic() const { return italic_; }
+  void Italic(bool v);
+  bool Underline() const { return underline_; }
+  void Underline(bool v);
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ protected:
+  virtual void ApplyFont();
+
+ private:
+  std::string font_ = "System";
+  float size_ = 12;
+  bool bold_ = false, italic_ = false, underline_ = false;
+};
+
+}  // namespace rt

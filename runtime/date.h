@@ -1,0 +1,35 @@
+// Dates: a new Date holds the local date and time of the moment it was made.
+#pragma once
+
+#include <functional>
+
+#include "basics.h"
+
+namespace rt {
+
+// One reading of the clock, in local time. month 1-12, day 1-31, hour 0-23.
+struct LocalTime {
+  Int64 year, month, day, hour, minute, second;
+};
+
+// The one seam through which every Date reads the clock, so tests can set
+// "now". An empty function restores the machine's clock.
+void SetClock(std::function<LocalTime()> clock);
+
+class Date {
+ public:
+  Date();  // now, in local time
+
+  Int64 Year() const { return t_.year; }
+  Int64 Month() const { return t_.month; }
+  Int64 Day() const { return t_.day; }
+  Int64 Hour() const { return t_.hour; }
+  Int64 Minute() const { return t_.minute; }
+  Int64 Second() const { return t_.second; }
+  Int64 DayOfWeek() const;  // 1 = Sunday ... 7 = Saturday
+
+ private:
+  LocalTime t_;
+};
+
+}  // namespace rt

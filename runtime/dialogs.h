@@ -1,0 +1,25 @@
+// The two modal dialogs. Each goes through one seam, so that tests answer
+// them instead of waiting on a dialog.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "basics.h"
+
+namespace rt {
+
+// Shows the text with an OK button and waits until it is dismissed.
+void MsgBox(const std::string& text);
+
+// Offers the colour picker, starting at `color`, titled with the prompt. On OK
+// writes the chosen colour (opaque, alpha 0) into `color` and returns true; on
+// cancel leaves `color` alone and returns false.
+bool SelectColor(Color& color, const std::string& prompt);
+
+// Seams: while set, the handler answers instead of the dialog. An empty
+// function restores the real dialog.
+void SetMsgBoxHandler(std::function<void(const std::string&)> handler);
+void SetSelectColorHandler(std::function<bool(Color&, const std::string&)> handler);
+
+}  // namespace rt

@@ -1,0 +1,50 @@
+// The application's Dock tile. Where there is no Dock it is the application's
+// window icon, which taskbars and docks show.
+#pragma once
+
+#include <memory>
+
+#include "basics.h"
+#include "picture.h"
+
+namespace rt {
+
+class Graphics;
+
+class DockItem {
+ public:
+  static constexpr Int64 TileSize = 512;  // pixels, square
+
+  DockItem();
+  ~DockItem();
+  DockItem(const DockItem&) = delete;
+  DockItem& operator=(const DockItem&) = delete;
+
+  // Draws on the tile; nothing shows until UpdateNow.
+  rt::Graphics& Graphics() { return tile_->Graphics(); }
+  // Shows the tile's drawing as it is now in place of the application's icon.
+  void UpdateNow();
+  // Gives back the application's own icon (the one it had before the first
+  // UpdateNow that replaced it).
+  void ResetIcon();
+
+  // For tests.
+  bool ShowsDrawing() const { return showsDrawing_; }
+  Int64 Updates() const { return updates_; }
+  Int64 Resets() const { return resets_; }
+  const Picture& Tile() const { return *tile_; }
+
+ private:
+  struct OwnIcon;
+  std::unique_ptr<Picture> tile_;
+  std::unique_ptr<OwnIcon> ownIcon_;
+  bool showsDrawing_ = false;
+  Int64 updates_ = 0;
+  Int64 resets_ = 0;
+};
+
+// Sets icon.png of the pictures folder, when there is one, as the
+// application's own icon. Called once at start-up.
+void LoadApplicationIcon();
+
+}  // namespace rt

@@ -1,0 +1,45 @@
+// An item of the file system: a file or folder that may or may not exist.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "ref.h"
+#include "text_streams.h"
+
+namespace rt {
+
+class FolderItem {
+ public:
+  // `aliases` name children that stand for another place, as the user's
+  // Library folder's "Application Support" does on desktops without one.
+  explicit FolderItem(std::filesystem::path path,
+                      std::map<std::string, std::filesystem::path> aliases = {});
+
+  // The item named `name` in this folder, whether or not it exists. Nil when
+  // this item is no existing folder, or when the name is no single name
+  // (empty, ".", "..", or holding a "/"). An alias is given even then.
+  Ref<FolderItem> Child(const std::string& name) const;
+
+  bool Exists() const;
+  bool Directory() const;
+  std::string NativePath() const { return path_.string(); }
+
+  // See TextOutputStream: the new file replaces the old one only at Close().
+  Ref<TextOutputStream> CreateTextFile() const;
+  Ref<TextInputStream> OpenAsTextFile() const;
+
+  // The file's four-character Mac creator and type codes. Where the file
+  // system keeps no such codes, setting does nothing and reading gives "".
+  std::string MacCreator() const;
+  void MacCreator(const std::string& code);
+  std::string MacType() const;
+  void MacType(const std::string& code);
+
+ private:
+  std::filesystem::path path_;
+  std::map<std::string, std::filesystem::path> aliases_;
+};
+
+}  // namespace rt

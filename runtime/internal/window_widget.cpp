@@ -1,0 +1,100 @@
+#include "runtime/internal/window_widget.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolTip>
+
+#include "runtime/buttons.h"
+#include "runtime/handlers.h"
+#include "runtime/internal/menu_qt.h"
+
+namespace rt {
+
+WindowWidget::WindowWidget(Window& window) : QWidget(nullptr), window_(window) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  const QPoint p = e->position().toPoint();
+  RunHandler([&] { window_._Press(p.x(), p.y()); });
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
+  const QPoint p = e->position().toPoint();
+  RunHandler([&] { window_._Release(p.x(), p.y()); });
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (e->buttons() != Qt::NoButton) return;  // a drag is no move
+  const QPoint p = e->position().toPoint();
+  RunHandler([&] { window_._Move(p.x(), p.y()); });
+}
+
+void WindowWidget::enterEvent(QEnterEvent*) {
+  RunHandler([&] { window_._Enter(); });
+}
+
+void WindowWidget::leaveEvent(QEvent*) {
+  RunHandler([&] { window_._Exit(); });
+}
+
+void WindowWidget::closeEvent(QCloseEvent* e) {
+  // Keep the window alive until this event is over, whatever Event_Close does.
+  auto keep = window_.shared_from_this();
+  bool cancel = false;
+  bool closed = false;
+  RunHandler([&] {
+    cancel = window_.Event_CancelClose(false);
+    if (cancel) return;
+    window_.Event_Close();
+    closed = true;
+  });
+  // A close that raised an error leaves the window open, so nothing is left
+  // running without a window.
+  if (!closed) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  window_.Unregister();
+  QTimer::singleShot(0, [keep] {});
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return QWidget::keyPressEvent(e);
+  for (const Ref<Control>& c : window_.Controls()) {
+    auto* button = dynamic_cast<PushButton*>(c.get());
+    if (button && button->Default() && button->Visible() && button->Enabled()) {
+      RunHandler([button] { button->Push(); });
+      return;
+    }
+  }
+}
+
+void WindowWidget::contextMenuEvent(QContextMenuEvent* e) { PopupMenuBar(window_, e->globalPos()); }
+
+bool WindowWidget::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    // Labels and canvases leave the mouse to the window, so their help tags
+    // are shown from here.
+    auto* help = static_cast<QHelpEvent*>(e);
+    RectControl* c = window_._ControlAt(help->pos().x(), help->pos().y());
+    if (c && !c->HelpTag().empty())
+      QToolTip::showText(help->globalPos(), QString::fromStdString(c->HelpTag()), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+}  // namespace rt

@@ -1,0 +1,55 @@
+#include "runtime/label.h"
+
+#include <QLabel>
+
+#include "runtime/internal/colors.h"
+
+namespace rt {
+
+Label::Label(rt::Window& window) : TextControl(window) {
+  auto* label = new QLabel(Parent());
+  // Presses, moves and tooltips are routed by the window (see WindowWidget).
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  SetWidget(label);
+  ApplyFont();
+}
+
+void Label::Text(const std::string& v) {
+  text_ = v;
+  if (auto* label = static_cast<QLabel*>(Widget())) label->setText(QString::fromStdString(v));
+}
+
+void Label::TextColor(Color v) {
+  color_ = v;
+  if (QWidget* w = Widget()) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(v));
+    w->setPalette(palette);
+  }
+}
+
+void Label::TextAlign(Int64 v) {
+  align_ = v;
+  if (auto* label = static_cast<QLabel*>(Widget())) {
+    Qt::Alignment h = v == 1 ? Qt::AlignHCenter : v == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(h | Qt::AlignVCenter);
+  }
+}
+
+const PropertyTable& Label::Table() {
+  using L = Label;
+  static const PropertyTable table(&TextControl::Table(), {
+      Prop<L>("Text", PropType::Text, &L::Text, &L::Text),
+      Prop<L, Color>("TextColor", PropType::Color, &L::TextColor, &L::TextColor),
+      Prop<L, Int64>("TextAlign", PropType::Int64, &L::TextAlign, &L::TextAlign),
+      StoredProp("Multiline", PropType::Boolean),
+      StoredProp("Selectable", PropType::Boolean),
+      StoredProp("DataSource", PropType::Text),
+      StoredProp("DataField", PropType::Text),
+  });
+  return table;
+}
+
+}  // namespace rt

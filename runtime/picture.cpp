@@ -1,0 +1,88 @@
+#include "picture.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <utility>
+
+#include "graphics.h"
+#include "internal/picture_image.h"
+
+namespace rt {
+namespace {
+
+std::optional<std::string>& FolderOverride() {
+  static std::optional<std::string> folder;
+  return folder;
+}
+
+Int64& Reads() {
+  static Int64 reads = 0;
+  return reads;
+}
+
+int ToInt(Int64 n) { return static_cast<int>(std::clamp<Int64>(n, 0, INT_MAX)); }
+
+std::filesystem::path ExecutableFolder() {
+  if (QCoreApplication::instance())
+    return QCoreApplication::applicationDirPath().toStdString();
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+}  // namespace
+
+Picture::Picture(Int64 width, Int64 height, Int64 depth)
+    : image_(std::make_unique<QImage>()), graphics_(std::make_unique<rt::Graphics>(*this)) {
+  if (width <= 0 || height <= 0) return;
+  if (depth == 32) {
+    *image_ = QImage(ToInt(width), ToInt(height), QImage::Format_ARGB32_Premultiplied);
+    image_->fill(Qt::transparent);
+  } else {
+    *image_ = QImage(ToInt(width), ToInt(height), QImage::Format_RGB32);
+    image_->fill(Qt::white);
+  }
+}
+
+Picture::~Picture() = default;
+
+Int64 Picture::Width() const { return image_->width(); }
+Int64 Picture::Height() const { return image_->height(); }
+
+QImage& ImageOf(Picture& picture) { return *picture.image_; }
+const QImage& ImageOf(const Picture& picture) { return *picture.image_; }
+
+Ref<Picture> PictureFromImage(QImage image) {
+  auto picture = std::make_shared<Picture>(0, 0);
+  ImageOf(*picture) = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return picture;
+}
+
+std::string PictureFolder() {
+  if (FolderOverride()) return *FolderOverride();
+  const auto exeFolder = ExecutableFolder();
+  for (const auto& candidate : {exeFolder / "pictures", exeFolder / ".." / "share" / "tarv" / "pictures"}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
+  }
+  return "";
+}
+
+Ref<Picture> Picture::_OpenFromApp(const std::string& fileName) {
+  ++Reads();
+  const std::string folder = PictureFolder();
+  if (folder.empty()) return nullptr;
+  QImage image;
+  const auto file = std::filesystem::path(folder) / fileName;
+  if (!image.load(QString::fromStdString(file.string()))) return nullptr;
+  return PictureFromImage(std::move(image));
+}
+
+void SetPictureFolder(std::optional<std::string> folder) { FolderOverride() = std::move(folder); }
+
+Int64 PictureFileReads() { return Reads(); }
+
+}  // namespace rt

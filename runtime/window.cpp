@@ -1,0 +1,276 @@
+#include "runtime/window.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+#include "runtime/internal/colors.h"
+#include "runtime/internal/menu_qt.h"
+#include "runtime/internal/window_widget.h"
+#include "runtime/screen.h"
+
+namespace rt {
+namespace {
+
+std::vector<std::shared_ptr<Window>>& Live() {
+  static std::vector<std::shared_ptr<Window>> windows;
+  return windows;
+}
+
+}  // namespace
+
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
+  widget_->setAutoFillBackground(true);
+  BackColor(back_color_);
+}
+
+Window::~Window() {
+  for (const Ref<Control>& c : controls_) {
+    c->ReleaseWidget();
+    c->DetachFromWindow();
+  }
+  controls_.clear();
+}
+
+void Window::Constructor() {
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+  InstallMenuShortcuts(*this);
+  if (!placed_) Place();
+  Live().push_back(shared_from_this());
+  opened_ = true;
+  try {
+    Event_Open();
+  } catch (...) {
+    Unregister();
+    throw;
+  }
+  if (visible_) Show();
+}
+
+// The first placement: centred on the main screen.
+void Window::Place() {
+  Ref<ScreenInfo> screen = Screen(0);
+  if (!screen) return;
+  QRect g = widget_->geometry();
+  g.moveTo(int(screen->Left() + (screen->Width() - g.width()) / 2),
+           int(screen->Top() + (screen->Height() - g.height()) / 2));
+  widget_->setGeometry(g);
+}
+
+void Window::Unregister() {
+  auto& live = Live();
+  live.erase(std::remove_if(live.begin(), live.end(), [this](const auto& w) { return w.get() == this; }),
+             live.end());
+  opened_ = false;
+  pressed_control_.reset();
+}
+
+bool Window::Event_CancelClose(bool) { return false; }
+bool Window::Event_MouseDown(Int64, Int64) { return false; }
+void Window::Event_MouseUp(Int64, Int64) {}
+void Window::Event_MouseMove(Int64, Int64) {}
+
+Int64 Window::Left() const { return widget_->geometry().x(); }
+Int64 Window::Top() const { return widget_->geometry().y(); }
+Int64 Window::Width() const { return widget_->geometry().width(); }
+Int64 Window::Height() const { return widget_->geometry().height(); }
+
+void Window::Left(Int64 v) {
+  QRect g = widget_->geometry();
+  g.moveLeft(int(v));
+  widget_->setGeometry(g);
+  placed_ = true;
+}
+
+void Window::Top(Int64 v) {
+  QRect g = widget_->geometry();
+  g.moveTop(int(v));
+  widget_->setGeometry(g);
+  placed_ = true;
+}
+
+void Window::Width(Int64 v) {
+  QRect g = widget_->geometry();
+  g.setWidth(int(v));
+  widget_->setFixedSize(g.size());
+  widget_->setGeometry(g);
+}
+
+void Window::Height(Int64 v) {
+  QRect g = widget_->geometry();
+  g.setHeight(int(v));
+  widget_->setFixedSize(g.size());
+  widget_->setGeometry(g);
+}
+
+std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
+void Window::Title(const std::string& v) { widget_->setWindowTitle(QString::fromStdString(v)); }
+
+void Window::BackColor(Color v) {
+  back_color_ = v;
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(v));
+  widget_->setPalette(palette);
+}
+
+void Window::HasBackColor(bool v) { has_back_color_ = v; }
+
+bool Window::Visible() const { return opened_ ? widget_->isVisible() : visible_; }
+
+// Before the window opens this is the record's wish, honoured after Event_Open.
+void Window::Visible(bool v) {
+  visible_ = v;
+  if (opened_) v ? Show() : Hide();
+}
+
+void Window::Show() {
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void Window::Hide() { widget_->hide(); }
+void Window::Close() { widget_->close(); }
+
+void Window::_AddControl(const std::string& name, Ref<Control> control) {
+  control->Name(name);
+  controls_.push_back(std::move(control));
+}
+
+Ref<Control> Window::_ControlByName(std::string_view name) const {
+  for (const Ref<Control>& c : controls_)
+    if (c->Name() == name) return c;
+  return nullptr;
+}
+
+Ref<Control> Window::_ControlByNameIndex(std::string_view name, Int64 index) const {
+  for (const Ref<Control>& c : controls_)
+    if (c->Name() == name && c->Index() == index) return c;
+  return nullptr;
+}
+
+void Window::_AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+  menu_handlers_[itemName] = std::move(handler);
+}
+
+const std::function<bool()>* Window::MenuHandler(std::string_view itemName) const {
+  auto it = menu_handlers_.find(itemName);
+  return it == menu_handlers_.end() ? nullptr : &it->second;
+}
+
+RectControl* Window::_ControlAt(Int64 x, Int64 y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* c = dynamic_cast<RectControl*>(it->get());
+    if (c && c->RoutesMouse() && c->Visible() && c->Contains(x, y)) return c;
+  }
+  return nullptr;
+}
+
+void Window::_Press(Int64 x, Int64 y) {
+  pressed_control_.reset();
+  pressed_window_ = false;
+  if (RectControl* c = _ControlAt(x, y); c && c->Enabled() && c->MouseDown) {
+    auto keep = std::static_pointer_cast<RectControl>(c->shared_from_this());
+    if (c->MouseDown(*c, x - c->Left(), y - c->Top())) {
+      pressed_control_ = std::move(keep);
+      return;
+    }
+  }
+  pressed_window_ = Event_MouseDown(x, y);
+}
+
+void Window::_Release(Int64 x, Int64 y) {
+  if (auto c = std::move(pressed_control_)) {
+    pressed_control_.reset();
+    if (c->MouseUp) c->MouseUp(*c, x - c->Left(), y - c->Top());
+  } else if (pressed_window_) {
+    pressed_window_ = false;
+    Event_MouseUp(x, y);
+  }
+}
+
+void Window::_Move(Int64 x, Int64 y) {
+  RectControl* c = _ControlAt(x, y);
+  auto before = hovered_.lock();
+  if (before.get() != c) {
+    if (auto* old = dynamic_cast<RectControl*>(before.get()); old && old->MouseExit) old->MouseExit(*old);
+    hovered_.reset();
+    if (c) hovered_ = c->shared_from_this();
+    if (c && c->MouseEnter) c->MouseEnter(*c);
+  }
+  if (c && c->MouseMove)
+    c->MouseMove(*c, x - c->Left(), y - c->Top());
+  else
+    Event_MouseMove(x, y);
+}
+
+void Window::_Enter() { Event_MouseEnter(); }
+
+void Window::_Exit() {
+  if (auto* old = dynamic_cast<RectControl*>(hovered_.lock().get()); old && old->MouseExit) old->MouseExit(*old);
+  hovered_.reset();
+  Event_MouseExit();
+}
+
+QWidget* Window::ContentWidget() const { return widget_.get(); }
+
+void Window::_SetOpacity(float value) {
+  opacity_ = value;
+  widget_->setWindowOpacity(double(value));
+}
+
+const PropertyTable& Window::Table() {
+  using W = Window;
+  static const PropertyTable table(nullptr, {
+      Prop<W, Int64>("Width", PropType::Int64, &W::Width, &W::Width),
+      Prop<W, Int64>("Height", PropType::Int64, &W::Height, &W::Height),
+      Prop<W>("Title", PropType::Text, &W::Title, &W::Title),
+      Prop<W, bool>("Visible", PropType::Boolean, &W::Visible, &W::Visible),
+      Prop<W, bool>("HasBackColor", PropType::Boolean, &W::HasBackColor, &W::HasBackColor),
+      Prop<W, Color>("BackColor", PropType::Color, &W::BackColor, &W::BackColor),
+      StoredProp("MinWidth", PropType::Int64),
+      StoredProp("MinHeight", PropType::Int64),
+      StoredProp("MaxWidth", PropType::Int64),
+      StoredProp("MaxHeight", PropType::Int64),
+      StoredProp("Frame", PropType::Int64),
+      StoredProp("CloseButton", PropType::Boolean),
+      StoredProp("Resizeable", PropType::Boolean),
+      StoredProp("MaximizeButton", PropType::Boolean),
+      StoredProp("MinimizeButton", PropType::Boolean),
+      StoredProp("FullScreenButton", PropType::Boolean),
+      StoredProp("Composite", PropType::Boolean),
+      StoredProp("MacProcID", PropType::Int64),
+      StoredProp("FullScreen", PropType::Boolean),
+      StoredProp("LiveResize", PropType::Boolean),
+      StoredProp("Placement", PropType::Int64),
+      StoredProp("MenuBarVisible", PropType::Boolean),
+  });
+  return table;
+}
+
+Ref<Window> _GetImplicitWindow(std::string_view fullName) {
+  for (const auto& w : Live())
+    if (w->FullName() == fullName) return w;
+  return nullptr;
+}
+
+std::vector<Ref<Window>> LiveWindows() { return {Live().begin(), Live().end()}; }
+
+void _DropAllWindows() { Live().clear(); }
+
+Ref<Window> FrontWindow() {
+  if (QWidget* active = QApplication::activeWindow())
+    for (const auto& w : Live())
+      if (w->ContentWidget() == active) return w;
+  for (const auto& w : Live())
+    if (w->Visible()) return w;
+  return nullptr;
+}
+
+namespace WindowExtensions {
+void Opacity(Window& window, float value) { window._SetOpacity(value); }
+}  // namespace WindowExtensions
+
+}  // namespace rt

@@ -1,0 +1,146 @@
+// Windows: built from their record and controls, found by class name while
+// open, and the target of mouse, close and menu events.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/basics.h"
+#include "runtime/control.h"
+#include "runtime/record.h"
+#include "runtime/ref.h"
+
+class QWidget;
+
+namespace rt {
+
+class WindowWidget;
+
+class Window : public PropertyObject, public std::enable_shared_from_this<Window> {
+ public:
+  Window();
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The name the single-instance lookup knows the window's class by,
+  // for example "Window1.Window1".
+  virtual std::string FullName() const = 0;
+  std::string ClassName() const override { return FullName(); }
+
+  // Builds and opens the window: Layout, CreateControls, AddMenuHandlers,
+  // then Event_Open, during which the window is already found by its class
+  // name; a record with Visible True then shows it.
+  void Constructor();
+
+  // Construction steps.
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+
+  // Events. Positions are in window coordinates.
+  virtual void Event_Open() {}
+  virtual bool Event_CancelClose(bool appQuitting);
+  virtual void Event_Close() {}
+  virtual bool Event_MouseDown(Int64 x, Int64 y);
+  virtual void Event_MouseUp(Int64 x, Int64 y);
+  virtual void Event_MouseMove(Int64 x, Int64 y);
+  virtual void Event_MouseEnter() {}
+  virtual void Event_MouseExit() {}
+
+  // The content area's place and size, read and written alike, so a saved
+  // position comes back exactly. Sizes set here hold below any minimum.
+  Int64 Left() const;
+  void Left(Int64 v);
+  Int64 Top() const;
+  void Top(Int64 v);
+  Int64 Width() const;
+  void Width(Int64 v);
+  Int64 Height() const;
+  void Height(Int64 v);
+  std::string Title() const;
+  void Title(const std::string& v);
+  Color BackColor() const { return back_color_; }
+  void BackColor(Color v);
+  bool HasBackColor() const { return has_back_color_; }
+  void HasBackColor(bool v);
+  bool Visible() const;
+  void Visible(bool v);
+  void Show();
+  void Hide();
+  // Asks the window to close, as its close box does.
+  void Close();
+
+  // The last opacity given to WindowExtensions::Opacity, exactly as given.
+  float LastOpacity() const { return opacity_; }
+
+  void _AddControl(const std::string& name, Ref<Control> control);
+  Ref<Control> _ControlByName(std::string_view name) const;
+  Ref<Control> _ControlByNameIndex(std::string_view name, Int64 index) const;
+  const std::vector<Ref<Control>>& Controls() const { return controls_; }
+  // Creates a control of the window; its Constructor is the caller's to run.
+  template <class T>
+  std::shared_ptr<T> __New() {
+    return std::make_shared<T>(*this);
+  }
+
+  void _AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  // The window's handler for a menu item, or null.
+  const std::function<bool()>* MenuHandler(std::string_view itemName) const;
+
+  // The mouse as the platform reports it, routed as the program expects:
+  // a press goes to the topmost canvas or label under it, and to the window
+  // when that control declines it (MouseDown false, or disabled) or there is
+  // none; the release goes to whichever took the press.
+  void _Press(Int64 x, Int64 y);
+  void _Release(Int64 x, Int64 y);
+  void _Move(Int64 x, Int64 y);
+  void _Enter();
+  void _Exit();
+  // The topmost visible routed control at a point, or null.
+  RectControl* _ControlAt(Int64 x, Int64 y) const;
+
+  QWidget* ContentWidget() const;
+  void _SetOpacity(float value);
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ private:
+  void Place();
+  void Unregister();
+  friend class WindowWidget;
+
+  std::unique_ptr<WindowWidget> widget_;
+  std::vector<Ref<Control>> controls_;
+  std::map<std::string, std::function<bool()>, std::less<>> menu_handlers_;
+  Color back_color_ = 0xFFFFFF;
+  bool has_back_color_ = false;
+  bool visible_ = true;
+  bool placed_ = false;
+  bool opened_ = false;
+  float opacity_ = 1.0f;
+  std::shared_ptr<RectControl> pressed_control_;
+  bool pressed_window_ = false;
+  std::weak_ptr<Control> hovered_;
+};
+
+// The live window of a class, from the start of its Open event until its
+// Close event has ended, shown or hidden; nil when there is none.
+Ref<Window> _GetImplicitWindow(std::string_view fullName);
+std::vector<Ref<Window>> LiveWindows();
+// Lets go of every live window without closing events, as the process ends.
+void _DropAllWindows();
+
+// The front window the user works in, or nil.
+Ref<Window> FrontWindow();
+
+namespace WindowExtensions {
+// The whole window's opacity, 0 transparent to 1 opaque, applied at once and
+// passed on unchanged (no clamping here).
+void Opacity(Window& window, float value);
+}  // namespace WindowExtensions
+
+}  // namespace rt
