@@ -1,0 +1,26 @@
+// The calendar window's rules: thin calls into the rules library, which
+// holds no state and knows nothing of windows.
+#include "calendar_window/window1.h"
+#include "rules/rules.h"
+#include "runtime/basics.h"
+
+Int64 Window1::Get_Week(Int64 year, Int64 month, Int64 day) { return rules::Get_Week(year, month, day); }
+
+Int64 Window1::Month_Long(Int64 year, Int64 month) { return rules::Month_Long(year, month); }
+
+Int64 Window1::Second_Monday(Int64 weekdayOfFirst) { return rules::Second_Monday(weekdayOfFirst); }
+
+// 2019 is divided by month, so the era reads the month label, which every
+// caller writes first.
+std::string Window1::Nen(Int64 year) {
+  Int64 month = rt::Truncate(rt::Val(TukTxt()->Text()));
+  return rules::Nen(year, month);
+}
+
+void Window1::Cong_Day(Int64 year, Int64 month, Int64 weekdayOfFirst) {
+  for (const rules::Mark& mark : rules::Cong_Day(year, month, weekdayOfFirst)) {
+    const Int64 cell = weekdayOfFirst + mark.day - 1;
+    if (mark.red) Set_Red(cell);
+    D[cell]->HelpTag(mark.name);
+  }
+}

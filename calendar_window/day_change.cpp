@@ -1,0 +1,25 @@
+// Following the clock: once a second, a new day moves the window to it.
+#include "calendar_window/today_text.h"
+#include "calendar_window/window1.h"
+#include "runtime/date.h"
+
+void Window1::Timer1_Action(rt::Timer&) { Check_Day(); }
+
+// Only the day of the month is compared, so any change of it (midnight, a
+// wake from sleep, a clock set back) is followed at the next tick.
+void Window1::Check_Day() {
+  rt::Date today;
+  if (today.Day() == Start_Day) return;
+  ::Window1()->Title(TitleOf(today));
+  Start_Year = today.Year();
+  Start_Month = today.Month();
+  Start_Day = today.Day();
+  Reset_Day();
+  Present_Set();
+  // The small form shows today's number in whichever form the window is, so
+  // that entering it later shows today and not the day it was last copied.
+  const Int64 cell = Get_Week(Start_Year, Start_Month, 1) + Start_Day - 1;
+  DayTxt()->Text(D[cell]->Text());
+  DayTxt()->TextColor(D[cell]->TextColor());
+  if (CheckBox1()->Value()) Draw_Dock();
+}

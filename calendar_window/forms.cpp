@@ -1,0 +1,117 @@
+// The window's three forms: the calendar form (102 x 114), widened to the
+// settings strip (392 x 114), and the small form (19 x 14) that shows only
+// today's number. The size alone decides what is in view. Shrinking and
+// growing keep the window's right edge when it lies right of the main
+// screen's centre and its bottom edge when it lies below it.
+#include "calendar_window/pictures.h"
+#include "calendar_window/window1.h"
+#include "runtime/screen.h"
+#include "settings_window/open_pref.h"
+
+namespace {
+
+struct Side {
+  bool right;  // right of the main screen's centre, or less than a pixel left of it
+  bool below;
+};
+
+Side SideOf(const rt::Window& w) {
+  const double sw = double(rt::Screen(0)->Width());
+  const Int64 dx = rt::Truncate(sw / 2 - (double(w.Width()) / 2 + double(w.Left())));
+  const double sh = double(rt::Screen(0)->Height());
+  const Int64 dy = rt::Truncate(sh / 2 - (double(w.Height()) / 2 + double(w.Top())));
+  return {dx < 1, dy < 1};
+}
+
+// The corner places of a release: y > 102 and x > 75; left of 89 the
+// settings button's, from 89 on the shrink button's.
+constexpr Int64 kCornerTop = 102, kCornerLeft = 75, kShrinkLeft = 89;
+
+}  // namespace
+
+void Window1::Small_Win() {
+  const Side side = SideOf(*this);
+  Width(19);
+  Height(14);
+  if (side.below) Top(Top() + 114 - Height());
+  if (side.right) Left(Left() + 102 - Width());
+}
+
+void Window1::Large_Win() {
+  const Side side = SideOf(*this);
+  if (side.below) Top(Top() + Height() - 114);
+  if (side.right) Left(Left() + Width() - 102);
+  Width(102);
+  Height(114);
+}
+
+void Window1::Event_MouseEnter() {
+  Canvas6()->Visible(true);
+  Canvas7()->Visible(true);
+}
+
+void Window1::Event_MouseMove(Int64, Int64) {
+  Canvas6()->Visible(true);
+  Canvas7()->Visible(true);
+}
+
+void Window1::Event_MouseExit() {
+  Canvas6()->Visible(false);
+  Canvas7()->Visible(false);
+}
+
+void Window1::Canvas6_MouseEnter(rt::Canvas& c) { c.Visible(true); }
+void Window1::Canvas6_MouseMove(rt::Canvas& c, Int64, Int64) { c.Visible(true); }
+void Window1::Canvas7_MouseEnter(rt::Canvas& c) { c.Visible(true); }
+void Window1::Canvas7_MouseMove(rt::Canvas& c, Int64, Int64) { c.Visible(true); }
+
+bool Window1::Canvas6_MouseDown(rt::Canvas& c, Int64, Int64) {
+  c.Backdrop(smal2());
+  return true;
+}
+
+bool Window1::Canvas7_MouseDown(rt::Canvas& c, Int64, Int64) {
+  c.Backdrop(Set2());
+  return true;
+}
+
+void Window1::Canvas6_MouseUp(rt::Canvas&, Int64, Int64) { Shrink(); }
+void Window1::Canvas7_MouseUp(rt::Canvas&, Int64, Int64) { Open_Settings(); }
+
+void Window1::Shrink() {
+  Canvas6()->Backdrop(smal());
+  Small_Win();
+  Win_Small = true;
+  // Today's number as today's cell shows it, whenever the small form is entered.
+  const Int64 cell = Get_Week(Start_Year, Start_Month, 1) + Start_Day - 1;
+  DayTxt()->Text(D[cell]->Text());
+  DayTxt()->TextColor(D[cell]->TextColor());
+  DayTxt()->Visible(true);
+  Canvas1()->Backdrop(Blank());
+}
+
+void Window1::Open_Settings() {
+  Canvas7()->Backdrop(::Set());  // the picture, not the window's property setter
+  Open_Pref();
+}
+
+// Any press in the small form brings the calendar form back.
+bool Window1::Event_MouseDown(Int64, Int64) {
+  if (Win_Small) {
+    Win_Small = false;
+    Canvas1()->Enabled(true);
+    Canvas1()->Backdrop(BakYea());
+    DayTxt()->Visible(false);
+    Large_Win();
+  }
+  return true;
+}
+
+// A release over the corner buttons' places acts even while they are hidden.
+void Window1::Event_MouseUp(Int64 x, Int64 y) {
+  if (!(y > kCornerTop && x > kCornerLeft)) return;
+  if (x < kShrinkLeft)
+    Open_Settings();
+  else
+    Shrink();
+}

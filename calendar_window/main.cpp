@@ -1,0 +1,12 @@
+#include "calendar_window/startup.h"
+#include "runtime/application.h"
+
+int main(int argc, char** argv, char** envp) {
+  int status = 0;
+  {
+    rt::Runtime runtime(argc, argv, envp);
+    _Main(runtime);
+    status = runtime.RuntimeExit();
+  }
+  return status;
+}

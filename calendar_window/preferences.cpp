@@ -1,0 +1,86 @@
+// The preferences file: nine lines in ~/Library/Application Support/
+// Hollowcrag/Tarv prefs (on Linux, ~/.config/Hollowcrag/Tarv prefs).
+//   1 window top      2 window left     3..5 background red, green, blue
+//   6 small form "True"/"False"         7 opacity percent
+//   8 Dock date "True"/"False"          9 Dock style 0..3
+// Lines 1 and 2 are the calendar form's position, whatever form is shown.
+#include "calendar_window/module1.h"
+#include "calendar_window/window1.h"
+#include "runtime/dialogs.h"
+#include "runtime/folder_item.h"
+#include "runtime/io_error.h"
+#include "runtime/special_folder.h"
+#include "runtime/text_streams.h"
+
+namespace {
+
+rt::Ref<rt::FolderItem> PrefsFile() {
+  return rt::SpecialFolder::Library()->Child("Application Support")->Child("Hollowcrag")->Child("Tarv prefs");
+}
+
+// The folders on the way may be missing: then there is no file item.
+rt::Ref<rt::FolderItem> PrefsFileOrNil() {
+  try {
+    return PrefsFile();
+  } catch (const rt::NilObjectException&) {
+    return nullptr;
+  }
+}
+
+const char* Word(bool b) { return b ? "True" : "False"; }
+
+Int64 Number(rt::TextInputStream& in) { return rt::Truncate(rt::Val(in.ReadLine())); }
+bool Flag(rt::TextInputStream& in) { return in.ReadLine() == "True"; }
+
+}  // namespace
+
+void Window1::Save_State() {
+  Large_Win();
+  try {
+    rt::Ref<rt::FolderItem> file = PrefsFile();
+    rt::Ref<rt::TextOutputStream> out = file->CreateTextFile();
+    auto window = ::Window1();
+    const rt::Color c = Module1::My_Col;
+    out->WriteLine(rt::Str(window->Top()));
+    out->WriteLine(rt::Str(window->Left()));
+    out->WriteLine(rt::Str((c >> 16) & 255));
+    out->WriteLine(rt::Str((c >> 8) & 255));
+    out->WriteLine(rt::Str(c & 255));
+    out->WriteLine(Word(Win_Small));
+    out->WriteLine(rt::Str(Module1::Trans));
+    out->WriteLine(Word(CheckBox1()->Value()));
+    out->WriteLine(rt::Str(Module1::MyDock));
+    out->Close();
+    file->MacCreator("Tarv");
+    file->MacType("pref");
+  } catch (const rt::NilObjectException&) {
+    rt::MsgBox("設定が保存できませんでした。");
+  } catch (const rt::IOException&) {
+    // The new file could not replace the old one, which is left as it was.
+    rt::MsgBox("設定が保存できませんでした。");
+  }
+}
+
+// Read once, while the window opens and before its day cells exist. Setting
+// the check box and a style button runs their actions, which set the shared
+// Dock style and the first-run flags.
+void Window1::Read_Prefs(Int64& red, Int64& green, Int64& blue) {
+  rt::Ref<rt::FolderItem> file = PrefsFileOrNil();
+  if (!file) return;
+  rt::Ref<rt::TextInputStream> in = file->OpenAsTextFile();
+  if (!in) return;
+  Win_Top = Number(*in);
+  Win_Left = Number(*in);
+  red = Number(*in);
+  green = Number(*in);
+  blue = Number(*in);
+  Win_Small = Flag(*in);
+  Module1::Trans = Number(*in);
+  CheckBox1()->Value(Flag(*in));
+  // A style outside 0..3 names no button: the designed "一か月" stays.
+  const Int64 style = Number(*in);
+  if (style >= 0 && style <= 3) RadioButton1(style)->Value(true);
+  ::Window1()->Top(Win_Top);
+  ::Window1()->Left(Win_Left);
+  in->Close();
+}
