@@ -31,6 +31,6 @@ cmake --build build -j"$(nproc)"
 
 case "${1:-run}" in
   run) exec build/tarv ;;
-  test) cd build && exec ctest --output-on-failure -j"$(nproc)" ;;
+  test) cd build && exec ctest --output-on-failure --timeout 120 -j"$(nproc)" ;;
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTimer>
 #include <algorithm>
 
 #include "runtime/internal/colors.h"
@@ -13,6 +14,13 @@ namespace rt {
 namespace {
 
 std::vector<std::shared_ptr<Window>>& Live() {
+  static std::vector<std::shared_ptr<Window>> windows;
+  return windows;
+}
+
+// Closed windows wait here for the next turn of the event loop: a window
+// cannot go while its own close event is still running.
+std::vector<std::shared_ptr<Window>>& Closed() {
   static std::vector<std::shared_ptr<Window>> windows;
   return windows;
 }
@@ -61,6 +69,9 @@ void Window::Place() {
 
 void Window::Unregister() {
   auto& live = Live();
+  for (const auto& w : live)
+    if (w.get() == this) Closed().push_back(w);
+  QTimer::singleShot(0, [] { Closed().clear(); });
   live.erase(std::remove_if(live.begin(), live.end(), [this](const auto& w) { return w.get() == this; }),
              live.end());
   opened_ = false;
@@ -258,7 +269,10 @@ Ref<Window> _GetImplicitWindow(std::string_view fullName) {
 
 std::vector<Ref<Window>> LiveWindows() { return {Live().begin(), Live().end()}; }
 
-void _DropAllWindows() { Live().clear(); }
+void _DropAllWindows() {
+  Live().clear();
+  Closed().clear();
+}
 
 Ref<Window> FrontWindow() {
   if (QWidget* active = QApplication::activeWindow())

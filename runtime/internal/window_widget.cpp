@@ -5,7 +5,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QToolTip>
 
 #include "runtime/buttons.h"
@@ -48,8 +47,6 @@ void WindowWidget::leaveEvent(QEvent*) {
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
-  // Keep the window alive until this event is over, whatever Event_Close does.
-  auto keep = window_.shared_from_this();
   bool cancel = false;
   bool closed = false;
   RunHandler([&] {
@@ -66,7 +63,6 @@ void WindowWidget::closeEvent(QCloseEvent* e) {
   }
   e->accept();
   window_.Unregister();
-  QTimer::singleShot(0, [keep] {});
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* e) {

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include "runtime/window.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QTemporaryDir home;
@@ -15,5 +17,7 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8().constData(), 1);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  int status = RUN_ALL_TESTS();
+  rt::_DropAllWindows();  // windows go before the application does
+  return status;
 }
