@@ -30,7 +30,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)"
 
 case "${1:-run}" in
-  run) exec build/tarv ;;
+  run)
+    # Tarv keeps its settings in this folder but never makes it itself, as an
+    # installer does for it.
+    mkdir -p "${XDG_CONFIG_HOME:-$HOME/.config}/Hollowcrag"
+    exec build/tarv
+    ;;
   test) cd build && exec ctest --output-on-failure --timeout 120 -j"$(nproc)" ;;
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

@@ -3,6 +3,8 @@
 // today's number. The size alone decides what is in view. Shrinking and
 // growing keep the window's right edge when it lies right of the main
 // screen's centre and its bottom edge when it lies below it.
+#include <utility>
+
 #include "calendar_window/pictures.h"
 #include "calendar_window/window1.h"
 #include "runtime/screen.h"
@@ -83,9 +85,13 @@ void Window1::Shrink() {
   Small_Win();
   Win_Small = true;
   // Today's number as today's cell shows it, whenever the small form is entered.
-  const Int64 cell = Get_Week(Start_Year, Start_Month, 1) + Start_Day - 1;
-  DayTxt()->Text(D[cell]->Text());
-  DayTxt()->TextColor(D[cell]->TextColor());
+  // With another month in view that cell holds another day: the number copied
+  // at the opening or the last change of day (always today's) stands.
+  if (YearTxt()->Text() == rt::Str(Start_Year) && TukTxt()->Text() == rt::Str(Start_Month)) {
+    const Int64 cell = Get_Week(Start_Year, Start_Month, 1) + Start_Day - 1;
+    DayTxt()->Text(D[cell]->Text());
+    DayTxt()->TextColor(D[cell]->TextColor());
+  }
   DayTxt()->Visible(true);
   Canvas1()->Backdrop(Blank());
 }
@@ -97,6 +103,7 @@ void Window1::Open_Settings() {
 
 // Any press in the small form brings the calendar form back.
 bool Window1::Event_MouseDown(Int64, Int64) {
+  leaving_small_form_ = Win_Small;
   if (Win_Small) {
     Win_Small = false;
     Canvas1()->Enabled(true);
@@ -107,8 +114,12 @@ bool Window1::Event_MouseDown(Int64, Int64) {
   return true;
 }
 
-// A release over the corner buttons' places acts even while they are hidden.
+// A release over the corner buttons' places acts even while they are hidden,
+// but not the release of the click that left the small form: where the
+// calendar form grows leftward and upward, the unmoved pointer lands on the
+// shrink place, and the click would shrink the window straight back.
 void Window1::Event_MouseUp(Int64 x, Int64 y) {
+  if (std::exchange(leaving_small_form_, false)) return;
   if (!(y > kCornerTop && x > kCornerLeft)) return;
   if (x < kShrinkLeft)
     Open_Settings();

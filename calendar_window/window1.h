@@ -153,6 +153,8 @@ class Window1 : public rt::Window {
   void Draw_OneMonth();
 
  private:
+  bool leaving_small_form_ = false;  // the press in progress left the small form
+
   template <class T>
   rt::Ref<T> Find(const char* name) const;
   template <class T>

@@ -91,6 +91,10 @@ class RectControl : public Control {
   // Whether presses on the control are the runtime's to route (canvases and
   // labels) rather than the platform widget's own (buttons, sliders).
   virtual bool RoutesMouse() const { return false; }
+  // Whether any mouse event of the control has a handler. One without lets
+  // the mouse through to what lies beneath it, as a day cell over a corner
+  // button does.
+  bool HandlesMouse() const { return MouseDown || MouseUp || MouseMove || MouseEnter || MouseExit; }
 
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }

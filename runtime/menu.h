@@ -63,9 +63,9 @@ class MenuBar : public MenuItem {};
 // handler consumed it.
 bool DispatchMenuCommand(const std::string& itemName, Window* front);
 
-// Brings the items' enabled state up to date: the application's
-// EnableMenuItems event first, then every item with AutoEnable is enabled
-// when some handler (the window's, the application's, or quitting) can act.
+// Brings the items' enabled state up to date: every item with AutoEnable is
+// enabled when some handler (the window's, the application's, or quitting)
+// can act; then the application's EnableMenuItems event may adjust them.
 void UpdateMenuItems(Window* front);
 
 }  // namespace rt

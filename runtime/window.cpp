@@ -171,12 +171,26 @@ const std::function<bool()>* Window::MenuHandler(std::string_view itemName) cons
   return it == menu_handlers_.end() ? nullptr : &it->second;
 }
 
-RectControl* Window::_ControlAt(Int64 x, Int64 y) const {
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+namespace {
+
+// Later controls lie above earlier ones.
+template <class Wanted>
+RectControl* Topmost(const std::vector<Ref<Control>>& controls, Int64 x, Int64 y, Wanted wanted) {
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     auto* c = dynamic_cast<RectControl*>(it->get());
-    if (c && c->RoutesMouse() && c->Visible() && c->Contains(x, y)) return c;
+    if (c && c->RoutesMouse() && c->Visible() && c->Contains(x, y) && wanted(*c)) return c;
   }
   return nullptr;
+}
+
+}  // namespace
+
+RectControl* Window::_ControlAt(Int64 x, Int64 y) const {
+  return Topmost(controls_, x, y, [](const RectControl& c) { return c.HandlesMouse(); });
+}
+
+RectControl* Window::_HelpAt(Int64 x, Int64 y) const {
+  return Topmost(controls_, x, y, [](const RectControl& c) { return !c.HelpTag().empty(); });
 }
 
 void Window::_Press(Int64 x, Int64 y) {

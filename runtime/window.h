@@ -92,16 +92,20 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   const std::function<bool()>* MenuHandler(std::string_view itemName) const;
 
   // The mouse as the platform reports it, routed as the program expects:
-  // a press goes to the topmost canvas or label under it, and to the window
-  // when that control declines it (MouseDown false, or disabled) or there is
-  // none; the release goes to whichever took the press.
+  // a press goes to the topmost visible canvas or label under it that handles
+  // the mouse, and to the window when that control declines it (MouseDown
+  // false, or disabled) or there is none; the release goes to whichever took
+  // the press.
   void _Press(Int64 x, Int64 y);
   void _Release(Int64 x, Int64 y);
   void _Move(Int64 x, Int64 y);
   void _Enter();
   void _Exit();
-  // The topmost visible routed control at a point, or null.
+  // The topmost visible routed control at a point that handles the mouse,
+  // or null.
   RectControl* _ControlAt(Int64 x, Int64 y) const;
+  // The topmost visible routed control at a point with a help tag, or null.
+  RectControl* _HelpAt(Int64 x, Int64 y) const;
 
   QWidget* ContentWidget() const;
   void _SetOpacity(float value);

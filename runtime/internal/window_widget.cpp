@@ -83,8 +83,8 @@ bool WindowWidget::event(QEvent* e) {
     // Labels and canvases leave the mouse to the window, so their help tags
     // are shown from here.
     auto* help = static_cast<QHelpEvent*>(e);
-    RectControl* c = window_._ControlAt(help->pos().x(), help->pos().y());
-    if (c && !c->HelpTag().empty())
+    RectControl* c = window_._HelpAt(help->pos().x(), help->pos().y());
+    if (c)
       QToolTip::showText(help->globalPos(), QString::fromStdString(c->HelpTag()), this);
     else
       QToolTip::hideText();

@@ -5,6 +5,7 @@
 
 #include "calendar_window/startup.h"
 #include "runtime/dialogs.h"
+#include "runtime/picture.h"
 #include "runtime/screen.h"
 
 void CalendarTest::SetUp() {
@@ -25,6 +26,7 @@ void CalendarTest::TearDown() {
   rt::SetScreens(std::nullopt);
   rt::SetMsgBoxHandler({});
   rt::SetSelectColorHandler({});
+  rt::SetPictureFolder(std::nullopt);
 }
 
 void CalendarTest::SetNow(Int64 year, Int64 month, Int64 day, Int64 hour, Int64 minute, Int64 second) {
@@ -50,4 +52,44 @@ std::vector<std::string> CalendarTest::ReadPrefs() {
   std::ifstream in(PrefsFile());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+void CalendarTest::UseShippedPictures() {
+  rt::SetPictureFolder(ShippedPictures().string());
+}
+
+void CalendarTest::UseTwoScreens() {
+  rt::SetScreens(std::vector<rt::ScreenRect>{{0, 0, 1440, 900}, {-1440, 0, 1440, 900}});
+}
+
+std::ostream& operator<<(std::ostream& os, const CellLook& c) {
+  return os << "{\"" << c.text << "\", #" << std::hex << c.color << std::dec << (c.underline ? ", underlined" : "")
+            << (c.bold ? ", bold" : "") << (c.tag.empty() ? "" : ", \"" + c.tag + "\"") << "}";
+}
+
+std::vector<CellLook> GridOf(class Window1& w) {
+  std::vector<CellLook> cells(43);
+  for (Int64 i = 1; i <= 42; ++i) {
+    const rt::Label& d = *w.D[i];
+    cells[i] = {d.Text(), d.TextColor(), d.Underline(), d.Bold(), d.HelpTag()};
+  }
+  return cells;
+}
+
+std::vector<Int64> UnderlinedCells(class Window1& w) {
+  std::vector<Int64> cells;
+  for (Int64 i = 1; i <= 42; ++i)
+    if (w.D[i]->Underline()) cells.push_back(i);
+  return cells;
+}
+
+std::shared_ptr<class Window1> CalendarTest::BuildUnopened() {
+  auto w = std::make_shared<class Window1>();
+  w->Layout();
+  w->CreateControls();
+  return w;
+}
+
+std::filesystem::path CalendarTest::ShippedPictures() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
 }

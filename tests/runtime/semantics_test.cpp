@@ -133,7 +133,7 @@ TEST(Mouse, ADeclinedOrDisabledPressGoesToTheWindow) {
   }
 }
 
-TEST(Mouse, TheTopmostControlDecidesAndHiddenOnesTakeNothing) {
+TEST(Mouse, ALabelWithoutHandlersLetsThePressThroughButAHiddenControlTakesNothing) {
   auto w = std::make_shared<TestWindow>();
   auto below = AddCanvas(*w, 0, 0);
   auto label = Add<rt::Label>(*w, "DayTxt");  // made later, so on top
@@ -141,10 +141,11 @@ TEST(Mouse, TheTopmostControlDecidesAndHiddenOnesTakeNothing) {
   label->Height(10);
   int belowPresses = 0;
   below->MouseDown = [&](rt::RectControl&, rt::Int64, rt::Int64) { return ++belowPresses, true; };
-  w->_Press(5, 5);  // on the label, which has no handler: the window's
+  w->_Press(5, 5);  // through the label to the canvas
   w->_Release(5, 5);
-  label->Visible(false);
-  w->_Press(5, 5);  // the label hidden: the canvas's
+  EXPECT_EQ(belowPresses, 1);
+  below->Visible(false);
+  w->_Press(5, 5);  // nothing that handles the mouse: the window's
   w->_Release(5, 5);
   EXPECT_EQ(belowPresses, 1);
   EXPECT_EQ(w->log, (std::vector<std::string>{"window down 5,5", "window up 5,5"}));

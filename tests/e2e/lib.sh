@@ -1,0 +1,261 @@
+# shellcheck shell=bash
+# Shared parts of the end-to-end tests: each script runs the real program on an
+# X server of its own, with a throw-away home, and drives it with xdotool as a
+# person would. Source this file, then call e2e_setup.
+#
+# Tests run in parallel (ctest -j8), so nothing here may touch a fixed display
+# number, the real home or a process the script did not start.
+
+E2E_TMP=""
+XVFB_PID=""
+APP_PID=""
+WATCHDOG_PID=""
+SCREEN_SIZE=1280x1024
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() {
+  echo "-- $*"
+}
+
+# Stops what this script started. Runs on every exit, also a failed one.
+e2e_cleanup() {
+  local pid
+  for pid in "$APP_PID" "$XVFB_PID" "$WATCHDOG_PID"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  for pid in "$APP_PID" "$XVFB_PID"; do
+    if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
+  done
+  if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
+    if [ -n "${E2E_KEEP:-}" ]; then
+      echo "-- kept $E2E_TMP" >&2
+    else
+      rm -rf "$E2E_TMP"
+    fi
+  fi
+}
+
+# A fresh home, so the program never reads or writes the user's own settings.
+make_temp_home() {
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tarv-e2e.XXXXXX")
+  mkdir -p "$E2E_TMP/home/.config" "$E2E_TMP/run" "$E2E_TMP/shots"
+  chmod 700 "$E2E_TMP/run"
+  export HOME="$E2E_TMP/home"
+  export XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+  export XDG_RUNTIME_DIR="$E2E_TMP/run"
+}
+
+# Xvfb picks a free display itself (-displayfd) and writes its number once it
+# accepts connections, so parallel tests never race for the same lock file.
+start_xvfb() {
+  local number_file="$E2E_TMP/display" i number
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp -noreset \
+    3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 </dev/null &
+  XVFB_PID=$!
+  for ((i = 0; i < 100; i++)); do
+    if [ -s "$number_file" ]; then
+      number=$(tr -d '[:space:]' <"$number_file")
+      export DISPLAY=":$number"
+      note "X server on $DISPLAY"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$E2E_TMP/xvfb.log" >&2 || true
+  fail "Xvfb did not start"
+}
+
+# When CTest kills this script on its timeout the EXIT trap does not run; the
+# watchdog then stops the X server and the program so nothing is left behind.
+start_watchdog() {
+  local script_pid=$$
+  (
+    while kill -0 "$script_pid" 2>/dev/null; do sleep 1; done
+    [ -s "$E2E_TMP/app.pid" ] && kill "$(cat "$E2E_TMP/app.pid")" 2>/dev/null
+    kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$E2E_TMP"
+  ) >/dev/null 2>&1 </dev/null &
+  WATCHDOG_PID=$!
+}
+
+e2e_setup() {
+  trap e2e_cleanup EXIT
+  trap 'exit 130' INT TERM
+  command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+  command -v xdotool >/dev/null || fail "xdotool is not installed"
+  make_temp_home
+  start_xvfb
+  start_watchdog
+  # The program must use the X server even where the caller set offscreen.
+  export QT_QPA_PLATFORM=xcb
+  unset WAYLAND_DISPLAY
+}
+
+# Starts the program in the background (extra environment as NAME=value
+# arguments before the path, as env takes them).
+start_app() {
+  env "$@" >"$E2E_TMP/app.log" 2>&1 </dev/null &
+  APP_PID=$!
+  echo "$APP_PID" >"$E2E_TMP/app.pid"
+  note "started $* (pid $APP_PID)"
+}
+
+app_log() {
+  echo "---- program output ----" >&2
+  cat "$E2E_TMP/app.log" >&2 || true
+}
+
+# The libfaketime library, which sets the program's clock.
+find_libfaketime() {
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+    if [ -f "$lib" ]; then
+      echo "$lib"
+      return 0
+    fi
+  done
+  fail "libfaketime is not installed"
+}
+
+# Today's date as the window's title shows it: month.day.weekday kanji.
+title_for_date() {
+  local kanji=(月 火 水 木 金 土 日) # date +%u: 1 = Monday ... 7 = Sunday
+  local when=${1:-now}
+  echo "$(date -d "$when" +%-m.%-d.)${kanji[$(($(date -d "$when" +%u) - 1))]}"
+}
+
+# Prints the id of the program's visible top-level window whose title is
+# exactly $1 ('' = any title), waiting up to $2 seconds (default 10).
+wait_for_window() {
+  local name=$1 timeout=${2:-10} i id
+  for ((i = 0; i < timeout * 10; i++)); do
+    kill -0 "$APP_PID" 2>/dev/null || { app_log; fail "the program exited before its window showed"; }
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+      if [ -z "$name" ] || [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$name" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  app_log
+  fail "no window titled '${name:-any}' within ${timeout}s"
+}
+
+# Prints the id of a visible window of the program other than $1 (a menu, a
+# message box, a tooltip), waiting up to 5 s; $2 names it for the failure.
+wait_for_other_window() {
+  local main=$1 what=${2:-another window} i id
+  for ((i = 0; i < 50; i++)); do
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+      [ "$id" != "$main" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no $what within 5s"
+}
+
+window_title() {
+  xdotool getwindowname "$1"
+}
+
+# "W H X Y" of a window. Without a window manager X and Y are the content area's.
+window_geometry() {
+  # shellcheck disable=SC2034 # all set by the eval; only some are used
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$WIDTH $HEIGHT $X $Y"
+}
+
+window_size() {
+  local g
+  read -ra g <<<"$(window_geometry "$1")"
+  echo "${g[0]}x${g[1]}"
+}
+
+# Waits up to $3 seconds (default 5) for window $1 to take the size $2 (WxH).
+wait_for_size() {
+  local id=$1 want=$2 timeout=${3:-5} i
+  for ((i = 0; i < timeout * 10; i++)); do
+    [ "$(window_size "$id")" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "window size is $(window_size "$id"), expected $want"
+}
+
+# Screenshot of one window (its content area) into $2.
+screenshot() {
+  import -window "$1" "$2" || fail "could not take a screenshot of window $1"
+}
+
+# Screenshot of window $1 into $2 once it has been painted and stands still:
+# a freshly mapped window is black until its first paint, and a click is
+# answered some moments later.
+settled_screenshot() {
+  local id=$1 out=$2 i colours previous="$E2E_TMP/shots/previous.png"
+  screenshot "$id" "$previous"
+  for ((i = 0; i < 50; i++)); do
+    sleep 0.1
+    screenshot "$id" "$out"
+    colours=$(convert "$out" -format %k info:)
+    if ((colours > 2)) && [ "$(pixel_difference "$previous" "$out")" = 0 ]; then
+      return 0
+    fi
+    cp "$out" "$previous"
+  done
+  fail "window $id did not settle into a painted picture within 5s"
+}
+
+# Clicks button $4 (default 1) at window position ($2, $3), then moves the
+# pointer off the window so the hover-only corner buttons hide again.
+click_at() {
+  local id=$1 x=$2 y=$3 button=${4:-1}
+  xdotool mousemove --sync --window "$id" "$x" "$y" click "$button"
+  xdotool mousemove 0 0
+}
+
+# Number of pixels in $1 within 25% of the colour $2.
+count_colour() {
+  convert "$1" -fuzz 25% -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The day grid of a calendar-window screenshot $1, written to $2: everything
+# below the month heading, with the corner buttons blanked out, since they show
+# and hide with the pointer and are no part of the month.
+grid_of() {
+  convert "$1" -crop 102x74+0+40 +repage -fill black -draw 'rectangle 74,61 101,73' "$2" ||
+    fail "could not cut the grid out of $1"
+}
+
+# Number of pixels that differ between two pictures of the same size.
+pixel_difference() {
+  local diff
+  # compare prints the count on stderr and exits 1 when the pictures differ.
+  diff=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [[ $diff =~ ^[0-9]+$ ]] || fail "compare failed: $diff"
+  echo "$diff"
+}
+
+# Waits up to $1 seconds for the program to end and sets EXIT_STATUS to its
+# exit status. Not for a subshell: only this shell can wait for its child.
+EXIT_STATUS=""
+# shellcheck disable=SC2034 # the scripts read EXIT_STATUS
+wait_for_exit() {
+  local timeout=$1 i
+  for ((i = 0; i < timeout * 10; i++)); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      EXIT_STATUS=0
+      wait "$APP_PID" || EXIT_STATUS=$?
+      APP_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not exit within ${timeout}s"
+}
