@@ -35,9 +35,9 @@ std::string Nen(std::int64_t year, std::int64_t month);
 
 // One step of the holiday rules on the day grid.
 struct Mark {
-    std::int64_t day;   // 1...30: no rule reaches the 31st
-    bool red;           // true: colour the day red and set its name; false: set the name only
-    std::string name;   // holiday name in UTF-8, shown as the day's tooltip
+  std::int64_t day;  // 1...30: no rule reaches the 31st
+  bool red;          // true: colour the day red and set its name; false: set the name only
+  std::string name;  // holiday name in UTF-8, shown as the day's tooltip
 };
 
 // The holiday marks of one month, in the order the rules apply them. Applying them in order to

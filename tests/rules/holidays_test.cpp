@@ -19,9 +19,9 @@ using rules_test::Cell;
 using rules_test::Month_Cells;
 
 struct Month_Case {
-    const char* label;  // YYYY-MM
-    std::int64_t year, month;
-    std::vector<std::pair<std::int64_t, const char*>> holidays;  // every red day of the month
+  const char* label;  // YYYY-MM
+  std::int64_t year, month;
+  std::vector<std::pair<std::int64_t, const char*>> holidays;  // every red day of the month
 };
 
 void PrintTo(const Month_Case& c, std::ostream* out) { *out << c.label; }
@@ -29,18 +29,18 @@ void PrintTo(const Month_Case& c, std::ostream* out) { *out << c.label; }
 class HolidayMonth : public testing::TestWithParam<Month_Case> {};
 
 TEST_P(HolidayMonth, RedDaysAndNames) {
-    const Month_Case& c = GetParam();
-    Month_Cells expected;
-    for (const auto& [day, name] : c.holidays) expected[day] = Cell{true, name};
-    EXPECT_EQ(Apply(c.year, c.month), expected);
+  const Month_Case& c = GetParam();
+  Month_Cells expected;
+  for (const auto& [day, name] : c.holidays) expected[day] = Cell{true, name};
+  EXPECT_EQ(Apply(c.year, c.month), expected);
 }
 
 std::string Row_Name(const testing::TestParamInfo<Month_Case>& info) {
-    std::string name = info.param.label;
-    for (char& ch : name) {
-        if (ch == '-') ch = '_';
-    }
-    return name;
+  std::string name = info.param.label;
+  for (char& ch : name) {
+    if (ch == '-') ch = '_';
+  }
+  return name;
 }
 
 const Month_Case kRules[] = {
@@ -77,8 +77,15 @@ const Month_Case kRules[] = {
     {"2018-12", 2018, 12, {{23, "天皇誕生日"}, {24, "振替休日"}}},
     // The accession year and the first Olympic year.
     {"2019-04", 2019, 4, {{29, "昭和の日"}, {30, "振替休日"}}},
-    {"2019-05", 2019, 5, {{1, "天皇即位の日"}, {2, "振替休日"}, {3, "憲法記念日"},
-                          {4, "みどりの日"}, {5, "こどもの日"}, {6, "振替休日"}}},
+    {"2019-05",
+     2019,
+     5,
+     {{1, "天皇即位の日"},
+      {2, "振替休日"},
+      {3, "憲法記念日"},
+      {4, "みどりの日"},
+      {5, "こどもの日"},
+      {6, "振替休日"}}},
     {"2019-10", 2019, 10, {{14, "体育の日"}, {22, "即位礼正殿の儀"}}},
     {"2019-12", 2019, 12, {}},
     {"2020-07", 2020, 7, {{23, "海の日"}, {24, "スポーツの日"}}},
@@ -119,20 +126,22 @@ INSTANTIATE_TEST_SUITE_P(Official, HolidayMonth, testing::ValuesIn(kOfficialCorr
 // The window applies the marks in order: a retag names a day without colouring it, and the
 // last name given to a day is the one shown.
 TEST(CongDay, MarksComeInRuleOrder) {
-    const auto marks = [](std::int64_t year, std::int64_t month) {
-        std::vector<std::tuple<std::int64_t, bool, std::string>> out;
-        for (const rules::Mark& m : rules::Cong_Day(year, month, rules::Get_Week(year, month, 1))) {
-            out.emplace_back(m.day, m.red, m.name);
-        }
-        return out;
-    };
-    using Row = std::tuple<std::int64_t, bool, std::string>;
-    EXPECT_EQ(marks(1988, 4), (std::vector<Row>{{29, true, "みどりの日"}, {29, false, "天皇誕生日"}}));
-    EXPECT_EQ(marks(2007, 4), (std::vector<Row>{{29, true, "みどりの日"}, {29, false, "昭和の日"},
-                                                {30, true, "振替休日"}}));
-    EXPECT_EQ(marks(2015, 5), (std::vector<Row>{{3, true, "憲法記念日"}, {4, true, "国民の休日"},
-                                                {4, false, "みどりの日"}, {5, true, "こどもの日"},
-                                                {6, true, "振替休日"}}));
+  const auto marks = [](std::int64_t year, std::int64_t month) {
+    std::vector<std::tuple<std::int64_t, bool, std::string>> out;
+    for (const rules::Mark& m : rules::Cong_Day(year, month, rules::Get_Week(year, month, 1))) {
+      out.emplace_back(m.day, m.red, m.name);
+    }
+    return out;
+  };
+  using Row = std::tuple<std::int64_t, bool, std::string>;
+  EXPECT_EQ(marks(1988, 4), (std::vector<Row>{{29, true, "みどりの日"}, {29, false, "天皇誕生日"}}));
+  EXPECT_EQ(marks(2007, 4),
+            (std::vector<Row>{{29, true, "みどりの日"}, {29, false, "昭和の日"}, {30, true, "振替休日"}}));
+  EXPECT_EQ(marks(2015, 5), (std::vector<Row>{{3, true, "憲法記念日"},
+                                              {4, true, "国民の休日"},
+                                              {4, false, "みどりの日"},
+                                              {5, true, "こどもの日"},
+                                              {6, true, "振替休日"}}));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace {
 
 struct Official_Year {
-    std::int64_t year;
-    const char* days;  // MMDD of every holiday of the year, in date order
+  std::int64_t year;
+  const char* days;  // MMDD of every holiday of the year, in date order
 };
 
 const Official_Year kOfficial[] = {
@@ -83,32 +83,37 @@ const Official_Year kOfficial[] = {
     {2015, "0101 0112 0211 0321 0429 0503 0504 0505 0506 0720 0921 0922 0923 1012 1103 1123 1223"},
     {2016, "0101 0111 0211 0320 0321 0429 0503 0504 0505 0718 0811 0919 0922 1010 1103 1123 1223"},
     {2017, "0101 0102 0109 0211 0320 0429 0503 0504 0505 0717 0811 0918 0923 1009 1103 1123 1223"},
-    {2018, "0101 0108 0211 0212 0321 0429 0430 0503 0504 0505 0716 0811 0917 0923 0924 1008 1103 1123 1223 1224"},
-    {2019, "0101 0114 0211 0321 0429 0430 0501 0502 0503 0504 0505 0506 0715 0811 0812 0916 0923 1014 1022 1103 1104 1123"},
+    {2018,
+     "0101 0108 0211 0212 0321 0429 0430 0503 0504 0505 0716 0811 0917 0923 0924 1008 1103 1123 1223 1224"},
+    {2019,
+     "0101 0114 0211 0321 0429 0430 0501 0502 0503 0504 0505 0506 0715 0811 0812 0916 0923 1014 1022 1103 "
+     "1104 1123"},
     {2020, "0101 0113 0211 0223 0224 0320 0429 0503 0504 0505 0506 0723 0724 0810 0921 0922 1103 1123"},
     {2021, "0101 0111 0211 0223 0320 0429 0503 0504 0505 0722 0723 0808 0809 0920 0923 1103 1123"},
     {2022, "0101 0110 0211 0223 0321 0429 0503 0504 0505 0718 0811 0919 0923 1010 1103 1123"},
     {2023, "0101 0102 0109 0211 0223 0321 0429 0503 0504 0505 0717 0811 0918 0923 1009 1103 1123"},
-    {2024, "0101 0108 0211 0212 0223 0320 0429 0503 0504 0505 0506 0715 0811 0812 0916 0922 0923 1014 1103 1104 1123"},
+    {2024,
+     "0101 0108 0211 0212 0223 0320 0429 0503 0504 0505 0506 0715 0811 0812 0916 0922 0923 1014 1103 1104 "
+     "1123"},
     {2025, "0101 0113 0211 0223 0224 0320 0429 0503 0504 0505 0506 0721 0811 0915 0923 1013 1103 1123 1124"},
     {2026, "0101 0112 0211 0223 0320 0429 0503 0504 0505 0506 0720 0811 0921 0922 0923 1012 1103 1123"},
     {2027, "0101 0111 0211 0223 0321 0322 0429 0503 0504 0505 0719 0811 0920 0923 1011 1103 1123"},
 };
 
 TEST(OfficialHolidays, RedDaysAreExactlyTheListed) {
-    for (const Official_Year& row : kOfficial) {
-        std::set<std::int64_t> listed;  // MMDD
-        std::istringstream days(row.days);
-        for (std::int64_t mmdd = 0; days >> mmdd;) listed.insert(mmdd);
+  for (const Official_Year& row : kOfficial) {
+    std::set<std::int64_t> listed;  // MMDD
+    std::istringstream days(row.days);
+    for (std::int64_t mmdd = 0; days >> mmdd;) listed.insert(mmdd);
 
-        std::set<std::int64_t> red;
-        for (std::int64_t month = 1; month <= 12; ++month) {
-            for (const auto& [day, cell] : rules_test::Apply(row.year, month)) {
-                if (cell.red) red.insert(month * 100 + day);
-            }
-        }
-        EXPECT_EQ(red, listed) << row.year;
+    std::set<std::int64_t> red;
+    for (std::int64_t month = 1; month <= 12; ++month) {
+      for (const auto& [day, cell] : rules_test::Apply(row.year, month)) {
+        if (cell.red) red.insert(month * 100 + day);
+      }
     }
+    EXPECT_EQ(red, listed) << row.year;
+  }
 }
 
 }  // namespace
