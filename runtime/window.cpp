@@ -27,10 +27,7 @@ std::vector<std::shared_ptr<Window>>& Closed() {
 
 }  // namespace
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
-  widget_->setAutoFillBackground(true);
-  BackColor(back_color_);
-}
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { widget_->setAutoFillBackground(true); }
 
 Window::~Window() {
   for (const Ref<Control>& c : controls_) {
@@ -119,14 +116,24 @@ void Window::Height(Int64 v) {
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
 void Window::Title(const std::string& v) { widget_->setWindowTitle(QString::fromStdString(v)); }
 
+// A window without a colour of its own (HasBackColor False) shows the
+// platform's window colour.
 void Window::BackColor(Color v) {
   back_color_ = v;
-  QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Window, ToQColor(v));
-  widget_->setPalette(palette);
+  ApplyBackground();
 }
 
-void Window::HasBackColor(bool v) { has_back_color_ = v; }
+void Window::HasBackColor(bool v) {
+  has_back_color_ = v;
+  ApplyBackground();
+}
+
+void Window::ApplyBackground() {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, has_back_color_ ? ToQColor(back_color_)
+                                                     : QApplication::palette().color(QPalette::Window));
+  widget_->setPalette(palette);
+}
 
 bool Window::Visible() const { return opened_ ? widget_->isVisible() : visible_; }
 

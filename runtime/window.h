@@ -114,6 +114,7 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
 
  private:
   void Place();
+  void ApplyBackground();
   void Unregister();
   friend class WindowWidget;
 
