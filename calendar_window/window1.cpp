@@ -2,7 +2,6 @@
 // event hookups and single-instance accessor.
 #include "calendar_window/window1.h"
 
-#include "calendar_window/window1_design.h"
 #include "runtime/bind.h"
 
 template <class T>
@@ -103,30 +102,6 @@ void Window1::BindEvents(rt::Control& control) {
   } else if (auto* radio = dynamic_cast<rt::RadioButton*>(&control)) {
     radio->Action = rt::Bind(this, &Window1::RadioButton1_Action);
   }
-}
-
-// Members made while the window is built: their index first, then the
-// ordinary construction; the window registers them and applies their record.
-void Window1::StaticText1::Constructor(Int64 index) { Index(index); }
-void Window1::RadioButton1::Constructor(Int64 index) { Index(index); }
-
-// A new member made in code: a clone of member 0 as stored, not as it is now.
-void Window1::StaticText1::Constructor() {
-  rt::_SetProperties(*this, Window1MemberRecord("StaticText1"));
-  auto* window = dynamic_cast<class Window1*>(Window());
-  if (!window) throw rt::TypeMismatchException("the window of a StaticText1 member");
-  window->BindEvents(*this);
-  Index(0);
-  window->_AddControl("StaticText1", shared_from_this());
-}
-
-void Window1::RadioButton1::Constructor() {
-  rt::_SetProperties(*this, Window1MemberRecord("RadioButton1"));
-  auto* window = dynamic_cast<class Window1*>(Window());
-  if (!window) throw rt::TypeMismatchException("the window of a RadioButton1 member");
-  window->BindEvents(*this);
-  Index(0);
-  window->_AddControl("RadioButton1", shared_from_this());
 }
 
 void Window1::AddMenuHandlers() {

@@ -8,6 +8,7 @@
 
 #include "runtime/buttons.h"
 #include "runtime/canvas.h"
+#include "runtime/control_set.h"
 #include "runtime/label.h"
 #include "runtime/picture.h"
 #include "runtime/slider.h"
@@ -16,22 +17,26 @@
 
 using rt::Int64;
 
+inline constexpr char kWindow1StaticText1[] = "StaticText1";
+inline constexpr char kWindow1RadioButton1[] = "RadioButton1";
+
 class Window1 : public rt::Window {
  public:
-  // The member classes of the window's two control sets. A new member made
-  // with the parameterless constructor is a clone of member 0 as designed.
-  class StaticText1 : public rt::Label {
+  // The member classes of the window's two control sets: the day cells and
+  // their template, and the Dock style buttons.
+  class StaticText1 : public rt::SetMember<rt::Label, Window1, kWindow1StaticText1> {
    public:
-    using rt::Label::Label;
-    void Constructor() override;
-    void Constructor(Int64 index);
+    using SetMember::SetMember;
   };
-  class RadioButton1 : public rt::RadioButton {
+  class RadioButton1 : public rt::SetMember<rt::RadioButton, Window1, kWindow1RadioButton1> {
    public:
-    using rt::RadioButton::RadioButton;
-    void Constructor() override;
-    void Constructor(Int64 index);
+    using SetMember::SetMember;
   };
+
+  // The stored record of member 0 of a set, which every new member takes.
+  static const std::string& MemberRecord(const std::string& setName);
+  // Binds a control's events to this window's handlers, as built or cloned.
+  void BindEvents(rt::Control& control);
 
   std::string FullName() const override { return "Window1.Window1"; }
 
@@ -159,8 +164,6 @@ class Window1 : public rt::Window {
   rt::Ref<T> Find(const char* name) const;
   template <class T>
   rt::Ref<T> FindMember(const char* name, Int64 index) const;
-  void BuildControl(std::size_t row);
-  void BindEvents(rt::Control& control);
   void Read_Prefs(Int64& red, Int64& green, Int64& blue);
   using PictureAccessor = rt::Ref<rt::Picture> (*)();
   void Step_Month(rt::Canvas& released, PictureAccessor normal, Int64 yearStep, Int64 monthStep);

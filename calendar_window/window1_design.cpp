@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "calendar_window/control_records.h"
+#include "calendar_window/design_build.h"
 #include "calendar_window/pictures.h"
 #include "calendar_window/window1.h"
 #include "calendar_window/window1_design.h"
@@ -96,30 +96,6 @@ const std::vector<std::string>& Records() {
   return records;
 }
 
-rt::Ref<rt::Control> Create(rt::Window& window, const design::Control& d) {
-  switch (d.kind) {
-    case Kind::Canvas: return window.__New<rt::Canvas>();
-    case Kind::Label:
-      if (d.name != "StaticText1") return window.__New<rt::Label>();
-      {
-        auto member = window.__New<class Window1::StaticText1>();
-        member->Constructor(d.index);
-        return member;
-      }
-    case Kind::Timer: return window.__New<rt::Timer>();
-    case Kind::Slider: return window.__New<rt::Slider>();
-    case Kind::PushButton: return window.__New<rt::PushButton>();
-    case Kind::CheckBox: return window.__New<rt::CheckBox>();
-    case Kind::RadioButton: {
-      auto member = window.__New<class Window1::RadioButton1>();
-      member->Constructor(d.index);
-      return member;
-    }
-    case Kind::BevelButton: return window.__New<rt::BevelButton>();
-  }
-  return nullptr;
-}
-
 constexpr std::size_t kFirstBatch = 30;  // _CreateControls0 builds these, _CreateControls1 the rest
 
 }  // namespace
@@ -130,8 +106,7 @@ const std::string& Window1Record() {
   return record;
 }
 
-// Member 0's stored record, which every clone of the set takes whole.
-const std::string& Window1MemberRecord(const std::string& setName) {
+const std::string& Window1::MemberRecord(const std::string& setName) {
   for (std::size_t i = 0; i < Designs().size(); ++i)
     if (Designs()[i].design.name == setName && Designs()[i].design.index == 0) return Records()[i];
   static const std::string none;
@@ -145,20 +120,18 @@ void Window1::CreateControls() {
   _CreateControls1();
 }
 
-void Window1::_CreateControls0() {
-  for (std::size_t i = 0; i < kFirstBatch; ++i) BuildControl(i);
+namespace {
+
+// The canvases' normal pictures are first asked for here, so they load here.
+void BuildRows(class Window1& window, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    const ControlRow& row = Designs()[i];
+    design::Build(window, row.design, Records()[i], row.backdrop ? row.backdrop() : nullptr);
+  }
 }
 
-void Window1::_CreateControls1() {
-  for (std::size_t i = kFirstBatch; i < Designs().size(); ++i) BuildControl(i);
-}
+}  // namespace
 
-void Window1::BuildControl(std::size_t row) {
-  const ControlRow& r = Designs()[row];
-  rt::Ref<rt::Control> control = Create(*this, r.design);
-  if (r.design.index == rt::kNoIndex) control->Constructor();
-  _AddControl(r.design.name, control);
-  if (r.backdrop) rt::CheckedCast<rt::Canvas>(control, "canvas")->Backdrop(r.backdrop());
-  rt::_SetProperties(*control, Records()[row]);
-  BindEvents(*control);
-}
+void Window1::_CreateControls0() { BuildRows(*this, 0, kFirstBatch); }
+
+void Window1::_CreateControls1() { BuildRows(*this, kFirstBatch, Designs().size()); }

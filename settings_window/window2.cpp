@@ -4,8 +4,6 @@
 
 #include "runtime/bind.h"
 
-const std::string& Window2Record();
-const std::string& Window2MemberRecord(const std::string& setName);
 
 template <class T>
 rt::Ref<T> Window2::Find(const char* name, Int64 index) const {
@@ -49,29 +47,6 @@ void Window2::BindEvents(rt::Control& control) {
   } else if (auto* radio = dynamic_cast<rt::RadioButton*>(&control)) {
     radio->Action = rt::Bind(this, &Window2::RadioButton1_Action);
   }
-}
-
-void Window2::StaticText1::Constructor(Int64 index) { Index(index); }
-void Window2::RadioButton1::Constructor(Int64 index) { Index(index); }
-
-// No code makes further members of these sets; the clones are as the
-// calendar window's, from this window's member 0.
-void Window2::StaticText1::Constructor() {
-  rt::_SetProperties(*this, Window2MemberRecord("StaticText1"));
-  auto* window = dynamic_cast<class Window2*>(Window());
-  if (!window) throw rt::TypeMismatchException("the window of a StaticText1 member");
-  window->BindEvents(*this);
-  Index(0);
-  window->_AddControl("StaticText1", shared_from_this());
-}
-
-void Window2::RadioButton1::Constructor() {
-  rt::_SetProperties(*this, Window2MemberRecord("RadioButton1"));
-  auto* window = dynamic_cast<class Window2*>(Window());
-  if (!window) throw rt::TypeMismatchException("the window of a RadioButton1 member");
-  window->BindEvents(*this);
-  Index(0);
-  window->_AddControl("RadioButton1", shared_from_this());
 }
 
 rt::Ref<class Window2> Window2() {

@@ -6,26 +6,31 @@
 #include <string>
 
 #include "runtime/buttons.h"
+#include "runtime/control_set.h"
 #include "runtime/label.h"
 #include "runtime/slider.h"
 #include "runtime/window.h"
 
 using rt::Int64;
 
+inline constexpr char kWindow2StaticText1[] = "StaticText1";
+inline constexpr char kWindow2RadioButton1[] = "RadioButton1";
+
 class Window2 : public rt::Window {
  public:
-  class StaticText1 : public rt::Label {
+  // The member classes of the window's two control sets: the transparency
+  // caption and the Dock style buttons. No code clones them.
+  class StaticText1 : public rt::SetMember<rt::Label, Window2, kWindow2StaticText1> {
    public:
-    using rt::Label::Label;
-    void Constructor() override;
-    void Constructor(Int64 index);
+    using SetMember::SetMember;
   };
-  class RadioButton1 : public rt::RadioButton {
+  class RadioButton1 : public rt::SetMember<rt::RadioButton, Window2, kWindow2RadioButton1> {
    public:
-    using rt::RadioButton::RadioButton;
-    void Constructor() override;
-    void Constructor(Int64 index);
+    using SetMember::SetMember;
   };
+
+  static const std::string& MemberRecord(const std::string& setName);
+  void BindEvents(rt::Control& control);
 
   std::string FullName() const override { return "Window2.Window2"; }
 
@@ -52,7 +57,6 @@ class Window2 : public rt::Window {
  private:
   template <class T>
   rt::Ref<T> Find(const char* name, Int64 index = rt::kNoIndex) const;
-  void BindEvents(rt::Control& control);
 };
 
 // The live settings window, shown or hidden; built when there is none.

@@ -2,7 +2,7 @@
 // creation order, which is also the tab order.
 #include <vector>
 
-#include "calendar_window/control_records.h"
+#include "calendar_window/design_build.h"
 #include "settings_window/window2.h"
 
 namespace {
@@ -48,27 +48,6 @@ const std::vector<std::string>& Records() {
   return records;
 }
 
-rt::Ref<rt::Control> Create(rt::Window& window, const design::Control& d) {
-  switch (d.kind) {
-    case Kind::Slider: return window.__New<rt::Slider>();
-    case Kind::Label:
-      if (d.name != "StaticText1") return window.__New<rt::Label>();
-      {
-        auto member = window.__New<class Window2::StaticText1>();
-        member->Constructor(d.index);
-        return member;
-      }
-    case Kind::PushButton: return window.__New<rt::PushButton>();
-    case Kind::CheckBox: return window.__New<rt::CheckBox>();
-    case Kind::RadioButton: {
-      auto member = window.__New<class Window2::RadioButton1>();
-      member->Constructor(d.index);
-      return member;
-    }
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 const std::string& Window2Record() {
@@ -77,7 +56,7 @@ const std::string& Window2Record() {
   return record;
 }
 
-const std::string& Window2MemberRecord(const std::string& setName) {
+const std::string& Window2::MemberRecord(const std::string& setName) {
   for (std::size_t i = 0; i < Designs().size(); ++i)
     if (Designs()[i].name == setName && Designs()[i].index == 0) return Records()[i];
   static const std::string none;
@@ -89,12 +68,5 @@ void Window2::Layout() { rt::_SetProperties(*this, Window2Record()); }
 void Window2::CreateControls() { _CreateControls0(); }
 
 void Window2::_CreateControls0() {
-  for (std::size_t i = 0; i < Designs().size(); ++i) {
-    const design::Control& d = Designs()[i];
-    rt::Ref<rt::Control> control = Create(*this, d);
-    if (d.index == rt::kNoIndex) control->Constructor();
-    _AddControl(d.name, control);
-    rt::_SetProperties(*control, Records()[i]);
-    BindEvents(*control);
-  }
+  for (std::size_t i = 0; i < Designs().size(); ++i) design::Build(*this, Designs()[i], Records()[i]);
 }

@@ -220,12 +220,12 @@ TEST_F(DesignTest, TheStoredRecordsHoldTheValuesAsBytes) {
       {Window1Record(), "Title \x00\x00\x00\x00"s},
       {Window1Record(), "BackColor \xFF\xFF\xFF\x00"s},
       {Window1Record(), "HasBackColor \x01"s},
-      {Window1MemberRecord("StaticText1"), "Index \x00\x00\x00\x00\x00\x00\x00\x00"s},
-      {Window1MemberRecord("StaticText1"), "Top \xA1\x00\x00\x00\x00\x00\x00\x00"s},
-      {Window1MemberRecord("StaticText1"), "Text \x05\x00\x00\x00" "Dammy"s},
-      {Window1MemberRecord("StaticText1"), "TextColor \x00\x00\x00\x00"s},
-      {Window1MemberRecord("StaticText1"), "TextSize \x00\x00\x10\x41"s},
-      {Window1MemberRecord("RadioButton1"), "Value \x01"s},
+      {Window1::MemberRecord("StaticText1"), "Index \x00\x00\x00\x00\x00\x00\x00\x00"s},
+      {Window1::MemberRecord("StaticText1"), "Top \xA1\x00\x00\x00\x00\x00\x00\x00"s},
+      {Window1::MemberRecord("StaticText1"), "Text \x05\x00\x00\x00" "Dammy"s},
+      {Window1::MemberRecord("StaticText1"), "TextColor \x00\x00\x00\x00"s},
+      {Window1::MemberRecord("StaticText1"), "TextSize \x00\x00\x10\x41"s},
+      {Window1::MemberRecord("RadioButton1"), "Value \x01"s},
   };
   for (const auto& [record, entry] : entries)
     EXPECT_NE(record.find(entry), std::string::npos) << entry.substr(0, entry.find(' '));
