@@ -59,8 +59,8 @@ class MenuBar : public MenuItem {};
 
 // Offers a menu command first to the front window's handler for the item,
 // then, when that is missing or returns false, to the application's; a quit
-// item that neither consumes quits the application. Returns whether a
-// handler consumed it.
+// item that neither consumes closes the windows, with their closing events,
+// and quits. Returns whether the command was consumed.
 bool DispatchMenuCommand(const std::string& itemName, Window* front);
 
 // Brings the items' enabled state up to date: every item with AutoEnable is

@@ -125,6 +125,29 @@ TEST_F(MenusTest, QuitSavesThenQuitsWithZero) {
   }
 }
 
+// With the settings window in front, whose window has no Quit handler, the
+// quit item closes the windows: the calendar window's closing saves, once,
+// and quits with 0.
+TEST_F(MenusTest, QuitFromTheSettingsWindowStillSavesOnce) {
+  std::filesystem::create_directories(PrefsFolder());
+  auto w = Open();
+  w->Left(321);
+  rt::DispatchMenuCommand("My_Pref", w.get());
+  auto settings = rt::_GetImplicitWindow("Window2.Window2");
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(rt::DispatchMenuCommand("FileQuit", settings.get()));
+  EXPECT_EQ(rt::QuitRequested(), std::optional<Int64>(0));
+  ASSERT_EQ(ReadPrefs().size(), 9u);
+  EXPECT_EQ(ReadPrefs()[1], "321");
+
+  std::filesystem::remove_all(PrefsFolder());  // a failed save says so once
+  rt::_ResetQuitRequest();
+  auto again = Open();
+  rt::DispatchMenuCommand("My_Pref", again.get());
+  EXPECT_TRUE(rt::DispatchMenuCommand("FileQuit", rt::_GetImplicitWindow("Window2.Window2").get()));
+  EXPECT_EQ(messages, std::vector<std::string>{"設定が保存できませんでした。"});
+}
+
 // The settings command reaches the calendar window first, which widens to
 // show its strip and passes it on; the application then opens the settings
 // window and consumes it.

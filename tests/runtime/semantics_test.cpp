@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "runtime/application.h"
 #include "runtime/buttons.h"
 #include "runtime/canvas.h"
 #include "runtime/dialogs.h"
 #include "runtime/handlers.h"
 #include "runtime/label.h"
+#include "runtime/menu.h"
 #include "runtime/slider.h"
 #include "runtime/timer.h"
 #include "test_window.h"
@@ -230,6 +232,35 @@ TEST(Windows, GeometryIsTheContentAreaReadAsWritten) {
   w->Height(14);
   EXPECT_EQ(std::vector<rt::Int64>({w->Left(), w->Top(), w->Width(), w->Height()}),
             std::vector<rt::Int64>({-300, 25, 19, 14}));
+}
+
+}  // namespace
+
+namespace {
+
+// An application whose menu bar holds only the standard quit item.
+void RegisterAppWithQuitItem() {
+  auto app = std::make_shared<rt::Application>();
+  auto bar = std::make_shared<rt::MenuBar>();
+  auto quit = std::make_shared<rt::QuitMenuItem>();
+  quit->Name("FileQuit");
+  bar->Append(quit);
+  app->MenuBar(bar);
+  rt::_RuntimeRegisterAppObject(app);
+}
+
+TEST(Menus, AnUnconsumedQuitClosesTheWindowsWithTheirEventsThenQuits) {
+  RegisterAppWithQuitItem();
+  auto w = std::make_shared<TestWindow>();
+  w->Constructor();
+  w->refuse_close = true;
+  rt::DispatchMenuCommand("FileQuit", w.get());
+  EXPECT_FALSE(rt::QuitRequested()) << "a window that refuses to close stops the quit";
+  w->refuse_close = false;
+  rt::DispatchMenuCommand("FileQuit", w.get());
+  EXPECT_EQ(w->log.back(), "close");
+  EXPECT_EQ(rt::QuitRequested(), std::optional<rt::Int64>(0));
+  rt::_RuntimeRegisterAppObject(nullptr);
 }
 
 }  // namespace
