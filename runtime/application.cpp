@@ -6,6 +6,7 @@
 #include "runtime/dock_item.h"
 #include "runtime/fonts.h"
 #include "runtime/handlers.h"
+#include "runtime/internal/quit_signals.h"
 #include "runtime/window.h"
 
 namespace rt {
@@ -48,6 +49,16 @@ void Quit(Int64 code) {
   QCoreApplication::exit(int(code));
 }
 
+void QuitClosingWindows() {
+  for (const Ref<Window>& window : LiveWindows()) {
+    window->Close();
+    if (QuitRequested()) return;  // the window quit itself
+    for (const Ref<Window>& still : LiveWindows())
+      if (still == window) return;
+  }
+  Quit(0);
+}
+
 std::optional<Int64> QuitRequested() { return QuitCode(); }
 void _ResetQuitRequest() { QuitCode().reset(); }
 
@@ -61,6 +72,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
   LoadApplicationIcon();
+  InstallQuitSignals();
 }
 
 Runtime::~Runtime() {

@@ -62,6 +62,10 @@ Ref<Application> _GetAppObject();
 
 // Ends the event loop; the process then exits with this code.
 void Quit(Int64 code = 0);
+// The platform's quit (the quit item, a logout, SIGTERM): the windows close
+// first, each with its closing events, and a window that refuses to close
+// stops the quit.
+void QuitClosingWindows();
 // The code of the last Quit, for checks that run without an event loop.
 std::optional<Int64> QuitRequested();
 void _ResetQuitRequest();

@@ -51,19 +51,6 @@ void AutoEnable(MenuItem& menu, Window* front) {
   }
 }
 
-// The quit item's own action, as the platform's quit: the windows close
-// first, each with its closing events (the calendar saves its settings
-// there), and a window that refuses to close stops the quit.
-void QuitByClosingWindows() {
-  for (const Ref<Window>& window : LiveWindows()) {
-    window->Close();
-    if (QuitRequested()) return;  // the window quit itself
-    for (const Ref<Window>& still : LiveWindows())
-      if (still == window) return;
-  }
-  Quit(0);
-}
-
 }  // namespace
 
 bool DispatchMenuCommand(const std::string& itemName, Window* front) {
@@ -74,7 +61,7 @@ bool DispatchMenuCommand(const std::string& itemName, Window* front) {
     if (const auto* handler = app->MenuHandler(itemName); handler && (*handler)()) return true;
   if (Ref<MenuItem> item = FindItem(itemName); item && item->IsQuitItem()) {
     // A handler that left the command unconsumed may have quit already.
-    if (!QuitRequested()) QuitByClosingWindows();
+    if (!QuitRequested()) QuitClosingWindows();
     return true;
   }
   return false;
