@@ -1,5 +1,6 @@
 #include "runtime/buttons.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,31 @@ const PropertyTable& PushButton::Table() {
   return table;
 }
 
-CheckBox::CheckBox(rt::Window& window) : TextControl(window) {
+void ToggleButton::Caption(const std::string& v) {
+  caption_ = v;
+  if (auto* b = static_cast<QAbstractButton*>(Widget())) b->setText(QString::fromStdString(v));
+}
+
+bool ToggleButton::Store(bool v) {
+  if (v == value_) return false;
+  value_ = v;
+  Sync();
+  return true;
+}
+
+void ToggleButton::Sync() {
+  if (auto* b = static_cast<QAbstractButton*>(Widget())) b->setChecked(value_);
+}
+
+const PropertyTable& ToggleButton::Table() {
+  using T = ToggleButton;
+  static const PropertyTable table(&TextControl::Table(), {
+      Prop<T>("Caption", PropType::Text, &T::Caption, &T::Caption),
+  });
+  return table;
+}
+
+CheckBox::CheckBox(rt::Window& window) : ToggleButton(window) {
   auto* box = new QCheckBox(Parent());
   QObject::connect(box, &QCheckBox::clicked, [this](bool checked) {
     RunHandler([this, checked] { Value(checked); });
@@ -53,26 +78,13 @@ CheckBox::CheckBox(rt::Window& window) : TextControl(window) {
   ApplyFont();
 }
 
-void CheckBox::Caption(const std::string& v) {
-  caption_ = v;
-  if (auto* b = static_cast<QCheckBox*>(Widget())) b->setText(QString::fromStdString(v));
-}
-
 void CheckBox::Value(bool v) {
-  if (v == value_) return;
-  value_ = v;
-  Sync();
-  if (Action) Action(*this);
-}
-
-void CheckBox::Sync() {
-  if (auto* b = static_cast<QCheckBox*>(Widget())) b->setChecked(value_);
+  if (Store(v) && Action) Action(*this);
 }
 
 const PropertyTable& CheckBox::Table() {
   using C = CheckBox;
-  static const PropertyTable table(&TextControl::Table(), {
-      Prop<C>("Caption", PropType::Text, &C::Caption, &C::Caption),
+  static const PropertyTable table(&ToggleButton::Table(), {
       Prop<C, bool>("Value", PropType::Boolean, &C::Value, &C::Value),
       StoredProp("State", PropType::Int64),
       StoredProp("DataSource", PropType::Text),
@@ -81,7 +93,7 @@ const PropertyTable& CheckBox::Table() {
   return table;
 }
 
-RadioButton::RadioButton(rt::Window& window) : TextControl(window) {
+RadioButton::RadioButton(rt::Window& window) : ToggleButton(window) {
   auto* button = new QRadioButton(Parent());
   // The set is kept by name here, not by Qt's grouping of siblings.
   button->setAutoExclusive(false);
@@ -93,36 +105,20 @@ RadioButton::RadioButton(rt::Window& window) : TextControl(window) {
   ApplyFont();
 }
 
-void RadioButton::Caption(const std::string& v) {
-  caption_ = v;
-  if (auto* b = static_cast<QRadioButton*>(Widget())) b->setText(QString::fromStdString(v));
-}
-
 void RadioButton::Value(bool v) {
-  if (v == value_) return;
-  value_ = v;
-  Sync();
-  if (!v) return;
+  if (!Store(v) || !v) return;
   if (rt::Window* window = Window()) {
     for (const Ref<Control>& c : window->Controls()) {
       auto* other = dynamic_cast<RadioButton*>(c.get());
-      if (other && other != this && other->Name() == Name() && other->value_) {
-        other->value_ = false;
-        other->Sync();
-      }
+      if (other && other != this && other->Name() == Name()) other->Store(false);
     }
   }
   if (Action) Action(*this);
 }
 
-void RadioButton::Sync() {
-  if (auto* b = static_cast<QRadioButton*>(Widget())) b->setChecked(value_);
-}
-
 const PropertyTable& RadioButton::Table() {
   using R = RadioButton;
-  static const PropertyTable table(&TextControl::Table(), {
-      Prop<R>("Caption", PropType::Text, &R::Caption, &R::Caption),
+  static const PropertyTable table(&ToggleButton::Table(), {
       Prop<R, bool>("Value", PropType::Boolean, &R::Value, &R::Value),
   });
   return table;

@@ -33,48 +33,57 @@ class PushButton : public TextControl {
   bool default_ = false;
 };
 
-class CheckBox : public TextControl {
+// What check boxes and radio buttons share: a caption and an on/off value
+// mirrored onto the platform's button.
+class ToggleButton : public TextControl {
+ public:
+  using TextControl::TextControl;
+
+  std::string Caption() const { return caption_; }
+  void Caption(const std::string& v);
+  bool Value() const { return value_; }
+
+  static const PropertyTable& Table();
+  const PropertyTable& Properties() const override { return Table(); }
+
+ protected:
+  // Keeps the value and shows it; false when it was already so.
+  bool Store(bool v);
+  void Sync();
+
+ private:
+  std::string caption_;
+  bool value_ = false;
+};
+
+class CheckBox : public ToggleButton {
  public:
   explicit CheckBox(rt::Window& window);
   std::string ClassName() const override { return "CheckBox"; }
 
   std::function<void(CheckBox&)> Action;
 
-  std::string Caption() const { return caption_; }
-  void Caption(const std::string& v);
-  bool Value() const { return value_; }
+  using ToggleButton::Value;
   void Value(bool v);
 
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
-
- private:
-  void Sync();
-  std::string caption_;
-  bool value_ = false;
 };
 
 // A member of a radio set: the radio buttons of one window that share a name.
 // Selecting one deselects the others.
-class RadioButton : public TextControl {
+class RadioButton : public ToggleButton {
  public:
   explicit RadioButton(rt::Window& window);
   std::string ClassName() const override { return "RadioButton"; }
 
   std::function<void(RadioButton&)> Action;
 
-  std::string Caption() const { return caption_; }
-  void Caption(const std::string& v);
-  bool Value() const { return value_; }
+  using ToggleButton::Value;
   void Value(bool v);
 
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
-
- private:
-  void Sync();
-  std::string caption_;
-  bool value_ = false;
 };
 
 // A flat header strip with a caption.
