@@ -18,7 +18,8 @@ rt::Ref<rt::FolderItem> PrefsFile() {
   return rt::SpecialFolder::Library()->Child("Application Support")->Child("Hollowcrag")->Child("Tarv prefs");
 }
 
-// The folders on the way may be missing: then there is no file item.
+// A file in the place of a folder on the way, or no home folder at all,
+// gives no file item; missing folders give one (the save makes them).
 rt::Ref<rt::FolderItem> PrefsFileOrNil() {
   try {
     return PrefsFile();
@@ -56,7 +57,8 @@ void Window1::Save_State() {
   } catch (const rt::NilObjectException&) {
     rt::MsgBox("設定が保存できませんでした。");
   } catch (const rt::IOException&) {
-    // The new file could not replace the old one, which is left as it was.
+    // A write, the flush or the rename failed: the old file is left as it
+    // was, and the temporary file is gone.
     rt::MsgBox("設定が保存できませんでした。");
   }
 }

@@ -68,7 +68,13 @@ FolderItem::FolderItem(std::filesystem::path path,
 Ref<FolderItem> FolderItem::Child(const std::string& name) const {
   if (auto alias = aliases_.find(name); alias != aliases_.end())
     return std::make_shared<FolderItem>(alias->second);
-  if (!Directory() || !IsSingleName(name)) return nullptr;
+  if (!IsSingleName(name)) return nullptr;
+  // A missing folder may still be made (a save makes its folders), so its
+  // children are items too; a file or anything else in its place has none.
+  std::error_code ec;
+  const auto type = std::filesystem::status(path_, ec).type();
+  if (type != std::filesystem::file_type::directory && type != std::filesystem::file_type::not_found)
+    return nullptr;
   return std::make_shared<FolderItem>(path_ / name);
 }
 

@@ -17,17 +17,21 @@ class FolderItem {
   explicit FolderItem(std::filesystem::path path,
                       std::map<std::string, std::filesystem::path> aliases = {});
 
-  // The item named `name` in this folder, whether or not it exists. Nil when
-  // this item is no existing folder, or when the name is no single name
-  // (empty, ".", "..", or holding a "/"). An alias is given even then.
+  // The item named `name` in this folder, whether or not it exists, also in
+  // a folder that does not exist yet. Nil when this item is something other
+  // than a folder (a file in its place) or cannot be looked at, or when the
+  // name is no single name (empty, ".", "..", or holding a "/"). An alias is
+  // given even then.
   Ref<FolderItem> Child(const std::string& name) const;
 
   bool Exists() const;
   bool Directory() const;
   std::string NativePath() const { return path_.string(); }
 
-  // See TextOutputStream: the new file replaces the old one only at Close().
+  // See TextOutputStream: makes the missing folders on the way (0700); the
+  // new file replaces the old one only at Close().
   Ref<TextOutputStream> CreateTextFile() const;
+  // See TextInputStream: only a regular file, at most its first 64 KiB.
   Ref<TextInputStream> OpenAsTextFile() const;
 
   // The file's four-character Mac creator and type codes. Where the file

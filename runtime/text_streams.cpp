@@ -1,29 +1,160 @@
 #include "text_streams.h"
 
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "io_error.h"
 
 namespace rt {
+namespace fs = std::filesystem;
+namespace {
 
-// QSaveFile does the temporary file, the flush to disk and the atomic rename;
-// destroyed without commit() it removes the temporary file.
-struct TextOutputStream::Impl {
-  QSaveFile file;
-  bool closed = false;
+FileFault g_fault;
+
+// True (with errno set) when the test seam makes this call of `step` fail.
+bool Injected(FileStep step) {
+  if (g_fault.step != step || --g_fault.nth > 0) return false;
+  errno = g_fault.error;
+  g_fault = {};
+  return true;
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
 };
 
-Ref<TextOutputStream> TextOutputStream::Create(const std::filesystem::path& file) {
+bool IsFolder(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes a new folder entry (or a renamed file) last a crash as well. Some file
+// systems cannot sync a folder; the entry is then as safe as they make it.
+void SyncFolder(const fs::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+// mkdir -p, each new folder private to the user.
+bool MakeFolders(const fs::path& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  if (errno != ENOENT) return false;
+  const fs::path parent = folder.parent_path();
+  if (parent.empty() || parent == folder || !MakeFolders(parent)) return false;
+  if (::mkdir(folder.c_str(), 0700) != 0) return errno == EEXIST && IsFolder(folder);
+  SyncFolder(parent);
+  return true;
+}
+
+std::string TempPrefix(const fs::path& file) { return "." + file.filename().string() + ".saving-"; }
+
+// A save killed between writing and renaming leaves its temporary file; only
+// names of exactly that pattern, and only plain files, are removed.
+void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
+  const std::string prefix = TempPrefix(file);
   std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) return nullptr;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(ec) && !it->is_symlink(ec))
+      ::unlink(it->path().c_str());
+  }
+}
+
+bool WriteAll(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t done = Injected(FileStep::Write) ? -1 : ::write(fd, p, n);
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) return false;
+    if (done == 0) {  // no progress and no error: no room left
+      errno = ENOSPC;
+      return false;
+    }
+    p += done;
+    n -= static_cast<std::size_t>(done);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetFileFault(FileFault fault) { g_fault = fault; }
+
+// The temporary file until it is renamed over the target; removed whenever
+// the save does not get that far.
+struct TextOutputStream::Impl {
+  enum class State { Open, Done, Failed };
+
+  fs::path target, temp;
+  int fd = -1;
+  State state = State::Open;
+
+  ~Impl() { Discard(); }
+
+  void Discard() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (state != State::Done && !temp.empty()) ::unlink(temp.c_str());
+    temp.clear();
+  }
+
+  [[noreturn]] void Fail(const char* step) {
+    const int error = errno;
+    state = State::Failed;
+    Discard();
+    throw IOException(target.string() + ": " + step + ": " + std::strerror(error));
+  }
+
+  // A 0444 file saved by root stays 0444.
+  bool KeepMode() {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return true;
+    return !Injected(FileStep::Mode) && ::fchmod(fd, old.st_mode & 07777) == 0;
+  }
+
+  void Commit() {
+    if (!KeepMode()) Fail("keeping the permissions");
+    if (Injected(FileStep::Sync) || ::fsync(fd) != 0) Fail("flushing to disk");
+    const int closing = fd;
+    fd = -1;
+    if ((Injected(FileStep::Close) || ::close(closing) != 0) && errno != EINTR) Fail("closing");
+    if (Injected(FileStep::Rename) || ::rename(temp.c_str(), target.c_str()) != 0) Fail("renaming");
+    state = State::Done;
+    temp.clear();
+    SyncFolder(target.parent_path());
+  }
+};
+
+Ref<TextOutputStream> TextOutputStream::Create(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!MakeFolders(folder) || IsFolder(file)) return nullptr;
+  RemoveLeftovers(folder, file);
   auto impl = std::make_unique<Impl>();
-  impl->file.setFileName(QString::fromStdString(file.string()));
-  // No direct-write fallback: where no temporary file can be made beside the
-  // old one, writing in place could lose it, so the file cannot be created.
-  impl->file.setDirectWriteFallback(false);
-  if (!impl->file.open(QIODevice::WriteOnly)) return nullptr;
+  impl->target = file;
+  // mkostemp opens with O_EXCL and mode 0600: a settings file is the user's
+  // own, and it lies in a private folder anyway.
+  std::string temp = (folder / (TempPrefix(file) + "XXXXXX")).string();
+  impl->fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (impl->fd < 0) return nullptr;
+  impl->temp = temp;
   return std::make_shared<TextOutputStream>(std::move(impl));
 }
 
@@ -32,46 +163,52 @@ TextOutputStream::TextOutputStream(std::unique_ptr<Impl> impl) : impl_(std::move
 TextOutputStream::~TextOutputStream() = default;
 
 void TextOutputStream::WriteLine(const std::string& text) {
-  if (impl_->closed) throw IOException("write to a closed stream");
-  // A failed write is remembered by QSaveFile and makes Close() fail.
-  impl_->file.write(text.data(), static_cast<qint64>(text.size()));
-  impl_->file.write("\n", 1);
+  if (impl_->state != Impl::State::Open) throw IOException("write to a closed stream");
+  const std::string line = text + "\n";
+  if (!WriteAll(impl_->fd, line.data(), line.size())) impl_->Fail("writing");
 }
 
 void TextOutputStream::Close() {
-  if (impl_->closed) return;
-  impl_->closed = true;
-  if (!impl_->file.commit())
-    throw IOException(impl_->file.fileName().toStdString() + ": " +
-                      impl_->file.errorString().toStdString());
+  switch (impl_->state) {
+    case Impl::State::Done: return;
+    case Impl::State::Failed: throw IOException(impl_->target.string() + ": an earlier write failed");
+    case Impl::State::Open: impl_->Commit();
+  }
 }
 
-Ref<TextInputStream> TextInputStream::Open(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec) || std::filesystem::is_directory(file, ec))
-    return nullptr;
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return nullptr;
-  return std::make_shared<TextInputStream>(std::move(in));
+Ref<TextInputStream> TextInputStream::Open(const fs::path& file) {
+  // Looked at before opening, so that no device is ever opened, and again
+  // after, in case the path changed in between. O_NONBLOCK: a FIFO put there
+  // after the first look opens at once instead of waiting for a writer.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  std::string bytes(kReadLimit, '\0');
+  std::size_t got = 0;
+  while (got < kReadLimit) {
+    const ssize_t n = ::read(fd.get(), bytes.data() + got, kReadLimit - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return nullptr;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return std::make_shared<TextInputStream>(std::move(bytes));
 }
 
 std::string TextInputStream::ReadLine() {
   std::string line;
-  if (!in_.is_open()) return line;
-  constexpr auto kEnd = std::char_traits<char>::eof();
-  for (int c = in_.get(); c != kEnd; c = in_.get()) {
+  while (pos_ < bytes_.size()) {
+    const char c = bytes_[pos_++];
     if (c == '\n') break;
     if (c == '\r') {
-      if (in_.peek() == '\n') in_.get();
+      if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
       break;
     }
-    line += static_cast<char>(c);
+    line += c;
   }
   return line;
-}
-
-bool TextInputStream::EndOfFile() const {
-  return !in_.is_open() || in_.peek() == std::char_traits<char>::eof();
 }
 
 }  // namespace rt

@@ -1,8 +1,8 @@
 // Text streams on files, line by line. Lines are UTF-8 text as given.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -11,14 +11,17 @@
 namespace rt {
 
 // Writes a new file that replaces any old one only when the stream is closed:
-// the lines go to a temporary file beside it, which Close() renames over the
-// old file in one step. A stream dropped without Close() (an error or an
-// exception on the way) discards what it wrote and leaves the old file as it
-// was, so a half-written file never replaces a good one.
+// the lines go to a temporary file beside it (".<name>.saving-XXXXXX"), which
+// Close() flushes to disk and renames over the old file in one step. Every
+// step is checked; when one fails, or the stream is dropped without Close(),
+// the temporary file is removed and the old file stays byte for byte, so a
+// half-written file never replaces a good one.
 class TextOutputStream {
  public:
-  // Nil when the file cannot be created (missing folder, no permission, a
-  // folder of that name).
+  // Makes the missing folders on the way to `file` (mode 0700, as per-user
+  // settings folders ought to be) and removes what an interrupted save of
+  // this file left. Nil when the file cannot be made: a file in a folder's
+  // place, no permission, a folder named `file`.
   static Ref<TextOutputStream> Create(const std::filesystem::path& file);
 
   struct Impl;
@@ -27,10 +30,12 @@ class TextOutputStream {
   TextOutputStream(const TextOutputStream&) = delete;
   TextOutputStream& operator=(const TextOutputStream&) = delete;
 
-  // Writes the text and "\n". Throws IOException after Close().
+  // Writes the text and "\n". Throws IOException when the write fails (a
+  // full disk) and after Close(); a failed write ends the stream.
   void WriteLine(const std::string& text);
-  // Puts the file in place. Throws IOException when that fails (a write
-  // error, a full disk); the old file then stays. A second Close does nothing.
+  // Puts the file in place with the old file's permission bits (0600 for a
+  // new one). Throws IOException when a step fails or a write had failed;
+  // the old file then stays. A second Close after a success does nothing.
   void Close();
 
  private:
@@ -39,20 +44,40 @@ class TextOutputStream {
 
 class TextInputStream {
  public:
-  // Nil when the file does not exist, is a folder or cannot be opened.
+  // How much of a file is read at most: settings files are tiny, and a
+  // hostile file must not fill the memory.
+  static constexpr std::size_t kReadLimit = 64 * 1024;
+
+  // Nil when the file does not exist, cannot be opened, or is no regular
+  // file (a folder, a FIFO, a device, a socket). Never waits for a writer.
   static Ref<TextInputStream> Open(const std::filesystem::path& file);
 
-  explicit TextInputStream(std::ifstream in) : in_(std::move(in)) {}
+  explicit TextInputStream(std::string bytes) : bytes_(std::move(bytes)) {}
 
   // The next line without its ending; "\n", "\r\n" and "\r" all end a line.
-  // Empty text past the end of the file.
+  // Empty text past the end of the file (or of its first kReadLimit bytes).
   std::string ReadLine();
   // True when nothing is left to read (also after Close).
-  bool EndOfFile() const;
-  void Close() { in_.close(); }
+  bool EndOfFile() const { return pos_ >= bytes_.size(); }
+  void Close() {
+    bytes_.clear();
+    pos_ = 0;
+  }
 
  private:
-  mutable std::ifstream in_;  // peeking for EndOfFile moves no position
+  std::string bytes_;
+  std::size_t pos_ = 0;
 };
+
+// Test seam: the nth call from now on (1 = the next) of one step of writing a
+// file fails with `error`, as a full disk or a failing device makes it fail.
+// Once only; a default FileFault clears it.
+enum class FileStep { None, Write, Mode, Sync, Close, Rename };
+struct FileFault {
+  FileStep step = FileStep::None;
+  int nth = 0;
+  int error = 0;
+};
+void SetFileFault(FileFault fault);
 
 }  // namespace rt

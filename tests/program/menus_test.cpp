@@ -1,6 +1,7 @@
 // The menu bar as built at start-up, the settings item's accessor, menu
 // enabling, and the two commands the program handles.
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,10 +101,11 @@ TEST_F(MenusTest, QuitSavesThenQuitsWithZero) {
   std::vector<bool> quitAtMessage;  // whether the quit was asked for when a message showed
   rt::SetMsgBoxHandler([&](const std::string&) { quitAtMessage.push_back(rt::QuitRequested().has_value()); });
   for (bool folderExists : {true, false}) {
-    SCOPED_TRACE(folderExists ? "preferences folder exists" : "preferences folder missing");
+    SCOPED_TRACE(folderExists ? "preferences folder exists" : "a file in the folder's place");
     rt::_ResetQuitRequest();
     std::filesystem::remove_all(PrefsFolder());
     if (folderExists) std::filesystem::create_directories(PrefsFolder());
+    else std::ofstream(PrefsFolder()) << "";
     quitAtMessage.clear();
 
     auto w = Open();
@@ -141,6 +143,7 @@ TEST_F(MenusTest, QuitFromTheSettingsWindowStillSavesOnce) {
   EXPECT_EQ(ReadPrefs()[1], "321");
 
   std::filesystem::remove_all(PrefsFolder());  // a failed save says so once
+  std::ofstream(PrefsFolder()) << "";         // no folder can be made there
   rt::_ResetQuitRequest();
   auto again = Open();
   rt::DispatchMenuCommand("My_Pref", again.get());

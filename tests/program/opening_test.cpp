@@ -1,6 +1,7 @@
 // Opening the calendar window: what it shows without a preferences file, where
 // the day cells sit, how the stored position, opacity and colour come back,
 // and closing.
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -277,11 +278,12 @@ TEST_F(OpeningTest, ClosingSavesTheNineLinesAndQuitsWithZero) {
 }
 
 TEST_F(OpeningTest, ClosingStillQuitsWhenTheSaveFails) {
+  std::ofstream(PrefsFolder()) << "";  // a file where the folder would be made
   auto w = Open();
   w->Close();
   EXPECT_EQ(messages, std::vector<std::string>{"設定が保存できませんでした。"});
   EXPECT_EQ(rt::QuitRequested(), std::optional<Int64>(0));
-  EXPECT_FALSE(std::filesystem::exists(PrefsFolder()));
+  EXPECT_FALSE(std::filesystem::is_directory(PrefsFolder()));
 }
 
 }  // namespace

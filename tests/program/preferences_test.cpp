@@ -1,11 +1,18 @@
 // The preferences file: nine lines written by a save, read once at opening.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "calendar_fixture.h"
 #include "calendar_window/app.h"
 #include "calendar_window/module1.h"
 #include "runtime/dock_item.h"
 #include "runtime/folder_item.h"
+#include "runtime/text_streams.h"
 
 namespace {
 
@@ -75,13 +82,70 @@ TEST_F(PreferencesTest, SavedFileHasTypeAndCreator) {
   EXPECT_EQ(file.MacCreator(), "Tarv");
 }
 
-TEST_F(PreferencesTest, SaveWithoutTheFolderShowsTheMessageAndCreatesNothing) {
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// Every file and folder under the configuration folder, with the files' bytes.
+std::map<std::string, std::string> ConfigTree() {
+  const std::filesystem::path root = std::getenv("XDG_CONFIG_HOME");
+  std::map<std::string, std::string> tree;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    tree[e.path().lexically_relative(root)] =
+        e.is_directory() ? "(folder)" : std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return tree;
+}
+
+// A fresh home has no configuration folder at all: the opening makes
+// nothing, the first save makes both folders, private, and the file.
+TEST_F(PreferencesTest, FirstSaveMakesThePrivateFolders) {
+  const std::filesystem::path config = std::getenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(config);
+  const mode_t mask = umask(022);
   auto w = Open();
+  EXPECT_FALSE(std::filesystem::exists(config));
+  w->Top(25);
+  w->Left(60);
   w->Save_State();
-  EXPECT_EQ(messages, std::vector<std::string>{kSaveFailed});
-  EXPECT_FALSE(std::filesystem::exists(PrefsFolder()));
-  w->Save_State();  // every save tries again and fails again
-  EXPECT_EQ(messages.size(), 2u);
+  umask(mask);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ModeOf(config), 0700u);
+  EXPECT_EQ(ModeOf(PrefsFolder()), 0700u);
+  EXPECT_EQ(ReadPrefs(), (std::vector<std::string>{"25", "60", "255", "255", "255", "False", "100", "False", "0"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PrefsFolder()), {}), 1);
+}
+
+// Where the file really cannot be written, each save says so once and
+// leaves everything on disk as it was.
+TEST_F(PreferencesTest, SaveThatCannotWriteShowsTheMessageAndChangesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    rt::FileFault fault;
+  };
+  const Case cases[] = {
+      {"a file in the folder's place", [] { std::ofstream(PrefsFolder()) << "not a folder"; }, {}},
+      {"disk full at the third line", [] { WritePrefs(PrefsLines{}.Lines()); }, {rt::FileStep::Write, 3, ENOSPC}},
+      {"disk full at the flush", [] { WritePrefs(PrefsLines{}.Lines()); }, {rt::FileStep::Sync, 1, ENOSPC}},
+      {"rename refused", [] { WritePrefs(PrefsLines{}.Lines()); }, {rt::FileStep::Rename, 1, EIO}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(PrefsFolder());
+    c.prepare();
+    auto w = Open();
+    const auto before = ConfigTree();
+    messages.clear();
+    rt::SetFileFault(c.fault);
+    w->Save_State();
+    rt::SetFileFault({});
+    EXPECT_EQ(messages, std::vector<std::string>{kSaveFailed});
+    EXPECT_EQ(ConfigTree(), before);
+  }
 }
 
 TEST_F(PreferencesTest, SaveThatCannotReplaceLeavesWhatIsThere) {

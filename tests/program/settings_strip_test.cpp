@@ -1,6 +1,8 @@
 // The settings strip of the calendar window: widening and narrowing, the
 // transparency slider, the background colour, the Dock controls with their
 // first-run flags, and the save.
+#include <fstream>
+
 #include "calendar_fixture.h"
 
 #include "calendar_window/app.h"
@@ -173,7 +175,8 @@ TEST_F(SettingsStripTest, StyleChoiceSetsTheStyleWithoutRedrawing) {
 // The save narrows the widened window first, keeping the strip's right edge
 // right of the screen's centre, and narrows it even when the file cannot be
 // written.
-TEST_F(SettingsStripTest, SaveNarrowsFirstAndReportsAMissingFolder) {
+TEST_F(SettingsStripTest, SaveNarrowsFirstAndReportsAFolderThatCannotBeMade) {
+  std::ofstream(PrefsFolder()) << "";  // a file where the folder would be made
   auto w = Open();
   w->Left(1200);
   w->_My_Pref_Action();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -51,7 +53,7 @@ class FilesTest : public testing::Test {
   QTemporaryDir temp_;
 };
 
-TEST_F(FilesTest, ChildIsNilUnlessItsFolderExists) {
+TEST_F(FilesTest, ChildIsNilOnlyWhereNoFolderCanBe) {
   fs::create_directory(Dir() / "Hollowcrag");
   Write(Dir() / "file", "x");
 
@@ -63,18 +65,65 @@ TEST_F(FilesTest, ChildIsNilUnlessItsFolderExists) {
   EXPECT_FALSE(unborn->Exists());
   EXPECT_EQ(fs::path(unborn->NativePath()), Dir() / "Hollowcrag" / "Tarv prefs");
 
-  EXPECT_FALSE(Folder().Child("Missing")->Child("Tarv prefs"));
+  // A folder that does not exist yet may still be made by a save.
+  const auto inMissing = Folder().Child("Missing")->Child("Tarv prefs");
+  ASSERT_TRUE(inMissing);
+  EXPECT_EQ(fs::path(inMissing->NativePath()), Dir() / "Missing" / "Tarv prefs");
+  EXPECT_FALSE(fs::exists(Dir() / "Missing"));
+
   EXPECT_FALSE(Folder().Child("file")->Child("x"));
   for (const char* notAName : {"", ".", "..", "a/b"}) EXPECT_FALSE(Folder().Child(notAName)) << notAName;
 }
 
 TEST_F(FilesTest, StreamsAreNilWhereNoFileCanBeOpenedOrMade) {
   fs::create_directory(Dir() / "folder");
+  Write(Dir() / "Hollowcrag", "a file, not a folder");
   EXPECT_FALSE(Folder().Child("missing")->OpenAsTextFile());
   EXPECT_FALSE(Folder().Child("folder")->OpenAsTextFile());
   EXPECT_FALSE(Folder().Child("folder")->CreateTextFile());
-  EXPECT_FALSE(FolderItem(Dir() / "missing" / "Tarv prefs").CreateTextFile());
-  EXPECT_FALSE(fs::exists(Dir() / "missing"));
+  EXPECT_FALSE(FolderItem(Dir() / "Hollowcrag" / "Tarv prefs").CreateTextFile());
+  EXPECT_FALSE(FolderItem(Dir() / "Hollowcrag" / "deeper" / "Tarv prefs").CreateTextFile());
+  EXPECT_EQ(Read(Dir() / "Hollowcrag"), "a file, not a folder");
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
+// Only a regular file is read, and only its first 64 KiB: whatever else is
+// put in the file's place neither blocks nor fills the memory.
+TEST_F(FilesTest, ReadingTakesOnlyARegularFile) {
+  const fs::path path = Dir() / "Tarv prefs";
+  struct Case { const char* name; std::function<void()> make; };
+  const Case cases[] = {
+      {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno); }},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); }},
+      {"link to /dev/null", [&] { fs::create_symlink("/dev/null", path); }},
+      {"folder", [&] { fs::create_directory(path); }},
+      {"dangling link", [&] { fs::create_symlink(Dir() / "nowhere", path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(path);
+    c.make();
+    EXPECT_FALSE(Folder().Child("Tarv prefs")->OpenAsTextFile());
+  }
+
+  fs::remove_all(path);
+  Write(Dir() / "real", "25\n-300\n");
+  fs::create_symlink(Dir() / "real", path);  // a link to a regular file is read
+  auto linked = Folder().Child("Tarv prefs")->OpenAsTextFile();
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(linked->ReadLine(), "25");
+}
+
+TEST_F(FilesTest, ReadingStopsAfterTheFirst64KiB) {
+  const std::size_t limit = TextInputStream::kReadLimit;
+  EXPECT_EQ(limit, 64u * 1024);
+  // The limit's last byte ends the first line; the second lies past it.
+  Write(Dir() / "big", std::string(limit - 1, '7') + "\nTrue\n" + std::string(limit, 'x'));
+  auto in = Folder().Child("big")->OpenAsTextFile();
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->ReadLine(), std::string(limit - 1, '7'));
+  EXPECT_TRUE(in->EndOfFile());
+  EXPECT_EQ(in->ReadLine(), "");
 }
 
 TEST_F(FilesTest, NineLinesRoundTripAndReplaceTheOldFileWhole) {
@@ -140,6 +189,100 @@ TEST_F(FilesTest, CloseReportsAFileThatCannotBePutInPlace) {
   EXPECT_THROW(out->Close(), IOException);
 }
 
+// Saves the nine lines of a settings file through a stream; what a save
+// does, step by step.
+void SaveNineLines(const FolderItem& item) {
+  auto out = item.CreateTextFile();
+  ASSERT_TRUE(out);
+  for (const char* line : {"25", "-300", "255", "0", "0", "False", "80", "True", "2"}) out->WriteLine(line);
+  out->Close();
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+// Whatever step fails (a full disk part-way through the lines, the flush,
+// the rename), the old file stays byte for byte and no temporary file is
+// left; the failure is reported.
+TEST_F(FilesTest, SaveFailingAtAnyStepLeavesTheOldFile) {
+  struct Case { const char* name; FileFault fault; };
+  const Case cases[] = {
+      {"first write", {FileStep::Write, 1, ENOSPC}},
+      {"fifth write", {FileStep::Write, 5, ENOSPC}},
+      {"last write", {FileStep::Write, 9, EDQUOT}},
+      {"permissions", {FileStep::Mode, 1, EPERM}},
+      {"flush", {FileStep::Sync, 1, EIO}},
+      {"close", {FileStep::Close, 1, ENOSPC}},
+      {"rename", {FileStep::Rename, 1, EXDEV}},
+  };
+  const std::string old = "40\n50\n0\n0\n0\nFalse\n100\nFalse\n0\n";
+  const auto item = Folder().Child("Tarv prefs");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(item->NativePath(), old);
+    fs::permissions(item->NativePath(), fs::perms(0640));
+    SetFileFault(c.fault);
+    auto out = item->CreateTextFile();
+    ASSERT_TRUE(out);
+    EXPECT_THROW(
+        {
+          for (const char* line : {"25", "-300", "255", "0", "0", "False", "80", "True", "2"}) out->WriteLine(line);
+          out->Close();
+        },
+        IOException);
+    EXPECT_THROW(out->Close(), IOException);  // a failed save never turns into a success
+    SetFileFault({});
+    EXPECT_EQ(Read(item->NativePath()), old);
+    EXPECT_EQ(ModeOf(item->NativePath()), 0640u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tarv prefs"});
+  }
+}
+
+TEST_F(FilesTest, SaveRemovesWhatAnInterruptedSaveLeft) {
+  const std::vector<std::string> leftovers = {".Tarv prefs.saving-Ab12Cd", ".Tarv prefs.saving-000000"};
+  const std::vector<std::string> others = {
+      "Tarv prefs.backup",          // the user's own
+      ".Tarv prefs.saving-Ab12C",   // not the pattern: too short
+      ".Tarv prefs.saving-Ab12Cde", // too long
+      ".Other.saving-Ab12Cd",       // another file's
+  };
+  for (const auto& name : leftovers) Write(Dir() / name, "25\n-3");
+  for (const auto& name : others) Write(Dir() / name, "keep");
+  fs::create_directory(Dir() / ".Tarv prefs.saving-folder");  // not a plain file
+
+  SaveNineLines(*Folder().Child("Tarv prefs"));
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(Dir() / name)) << name;
+  for (const auto& name : others) EXPECT_EQ(Read(Dir() / name), "keep") << name;
+  EXPECT_TRUE(fs::is_directory(Dir() / ".Tarv prefs.saving-folder"));
+  EXPECT_EQ(Read(Dir() / "Tarv prefs"), "25\n-300\n255\n0\n0\nFalse\n80\nTrue\n2\n");
+}
+
+// A save keeps the file's permission bits (a read-only file too: the
+// rename needs only the folder's); a new file is private to the user.
+TEST_F(FilesTest, SaveKeepsThePermissionBits) {
+  const auto item = Folder().Child("Tarv prefs");
+  SaveNineLines(*item);
+  EXPECT_EQ(ModeOf(item->NativePath()), 0600u);
+  for (mode_t mode : {0444u, 0640u, 0604u, 0600u}) {
+    fs::permissions(item->NativePath(), fs::perms(mode));
+    SaveNineLines(*item);
+    EXPECT_EQ(ModeOf(item->NativePath()), mode) << std::oct << mode;
+  }
+}
+
+TEST_F(FilesTest, SaveMakesTheMissingFoldersPrivate) {
+  const mode_t mask = umask(022);
+  const fs::path file = Dir() / "config" / "Hollowcrag" / "Tarv prefs";
+  SaveNineLines(FolderItem(file));
+  umask(mask);
+  EXPECT_EQ(ModeOf(Dir() / "config"), 0700u);
+  EXPECT_EQ(ModeOf(Dir() / "config" / "Hollowcrag"), 0700u);
+  EXPECT_EQ(Read(file), "25\n-300\n255\n0\n0\nFalse\n80\nTrue\n2\n");
+}
+
 TEST_F(FilesTest, MacCodesRoundTripWhereTheFileSystemKeepsThem) {
   Write(Dir() / "Tarv prefs", "25\n");
   FolderItem item(Dir() / "Tarv prefs");
@@ -197,17 +340,22 @@ TEST_F(SpecialFolderTest, ApplicationSupportIsTheConfigFolder) {
   }
 }
 
-TEST_F(SpecialFolderTest, PrefsFileIsFoundOnlyWhenItsFolderExists) {
+// The file's item is there before its folders, which only a save makes; a
+// file in a folder's place leaves no item.
+TEST_F(SpecialFolderTest, PrefsFileItemStandsBeforeItsFolders) {
   Set("XDG_CONFIG_HOME", (Dir() / "config").string());
   auto prefs = [] {
     return SpecialFolder::Library()->Child("Application Support")->Child("Hollowcrag")->Child(
         "Tarv prefs");
   };
-  fs::create_directories(Dir() / "config");
-  EXPECT_FALSE(prefs());
-  fs::create_directories(Dir() / "config" / "Hollowcrag");
   ASSERT_TRUE(prefs());
   EXPECT_EQ(fs::path(prefs()->NativePath()), Dir() / "config" / "Hollowcrag" / "Tarv prefs");
+  EXPECT_FALSE(prefs()->OpenAsTextFile());
+  EXPECT_FALSE(fs::exists(Dir() / "config"));  // finding and reading make nothing
+
+  fs::create_directories(Dir() / "config");
+  Write(Dir() / "config" / "Hollowcrag", "x");
+  EXPECT_FALSE(prefs());
 }
 
 }  // namespace
