@@ -31,9 +31,6 @@ cmake --build build -j"$(nproc)"
 
 case "${1:-run}" in
   run)
-    # Tarv keeps its settings in this folder but never makes it itself, as an
-    # installer does for it.
-    mkdir -p "${XDG_CONFIG_HOME:-$HOME/.config}/Hollowcrag"
     exec build/tarv
     ;;
   test) cd build && exec ctest --output-on-failure --timeout 120 -j"$(nproc)" ;;
