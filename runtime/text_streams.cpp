@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -66,6 +68,16 @@ bool MakeFolders(const fs::path& folder) {
 
 std::string TempPrefix(const fs::path& file) { return "." + file.filename().string() + ".saving-"; }
 
+// Earlier versions left "<name>.XXXXXX": six random letters and digits. A
+// plain word after the name ("Tarv prefs.backup") is the user's, not ours.
+bool IsEarlierLeftover(const std::string& name, const std::string& file) {
+  const std::string prefix = file + ".";
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string tail = name.substr(prefix.size());
+  return std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c); }) &&
+         !std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::islower(c); });
+}
+
 // A save killed between writing and renaming leaves its temporary file; only
 // names of exactly that pattern, and only plain files, are removed.
 void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
@@ -73,9 +85,9 @@ void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
-        it->is_regular_file(ec) && !it->is_symlink(ec))
-      ::unlink(it->path().c_str());
+    const bool ours = (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) ||
+                      IsEarlierLeftover(name, file.filename().string());
+    if (ours && it->is_regular_file(ec) && !it->is_symlink(ec)) ::unlink(it->path().c_str());
   }
 }
 

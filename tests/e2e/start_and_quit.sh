@@ -32,9 +32,7 @@ note "$colours colours, $red red pixels"
 
 read -r _ _ left top <<<"$(window_geometry "$win")"
 
-# The program saves only into a folder that already exists.
 prefs_dir="$XDG_CONFIG_HOME/Hollowcrag"
-mkdir -p "$prefs_dir"
 xdotool windowfocus --sync "$win" key ctrl+q
 wait_for_exit 5
 ((EXIT_STATUS == 0)) || { app_log; fail "the program quit with status $EXIT_STATUS"; }

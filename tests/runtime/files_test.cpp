@@ -242,9 +242,11 @@ TEST_F(FilesTest, SaveFailingAtAnyStepLeavesTheOldFile) {
 }
 
 TEST_F(FilesTest, SaveRemovesWhatAnInterruptedSaveLeft) {
-  const std::vector<std::string> leftovers = {".Tarv prefs.saving-Ab12Cd", ".Tarv prefs.saving-000000"};
+  const std::vector<std::string> leftovers = {".Tarv prefs.saving-Ab12Cd", ".Tarv prefs.saving-000000",
+                                              "Tarv prefs.qX3vBz"};  // an earlier version's
   const std::vector<std::string> others = {
       "Tarv prefs.backup",          // the user's own
+      "Tarv prefs.Ab12C",           // not six characters
       ".Tarv prefs.saving-Ab12C",   // not the pattern: too short
       ".Tarv prefs.saving-Ab12Cde", // too long
       ".Other.saving-Ab12Cd",       // another file's
