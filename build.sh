@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libbenchmark-dev
   xvfb xdotool libfaketime x11-utils imagemagick
+  qt6-wayland weston # the Wayland session tests
 )
 
 missing=()

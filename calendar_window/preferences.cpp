@@ -6,6 +6,7 @@
 // Lines 1 and 2 are the calendar form's position, whatever form is shown.
 #include "calendar_window/module1.h"
 #include "calendar_window/window1.h"
+#include "runtime/application.h"
 #include "runtime/dialogs.h"
 #include "runtime/folder_item.h"
 #include "runtime/io_error.h"
@@ -42,8 +43,8 @@ void Window1::Save_State() {
     rt::Ref<rt::TextOutputStream> out = file->CreateTextFile();
     auto window = ::Window1();
     const rt::Color c = Module1::My_Col;
-    out->WriteLine(rt::Str(window->Top()));
-    out->WriteLine(rt::Str(window->Left()));
+    out->WriteLine(rt::Str(rt::WindowPositionKnown() ? window->Top() : Win_Top));
+    out->WriteLine(rt::Str(rt::WindowPositionKnown() ? window->Left() : Win_Left));
     out->WriteLine(rt::Str((c >> 16) & 255));
     out->WriteLine(rt::Str((c >> 8) & 255));
     out->WriteLine(rt::Str(c & 255));

@@ -1,7 +1,11 @@
 #include "runtime/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "runtime/dock_item.h"
 #include "runtime/fonts.h"
@@ -20,6 +24,46 @@ std::shared_ptr<Application>& AppObject() {
 std::optional<Int64>& QuitCode() {
   static std::optional<Int64> code;
   return code;
+}
+
+bool session_quitting = false;
+
+// Nobody is there to answer: every menu and dialog that waits for a person
+// gives up, so that the handler that opened it can return.
+void DismissWhatWaitsForAPerson() {
+  for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i) QApplication::activePopupWidget()->close();
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+}
+
+// Handlers run one at a time: the windows close once the handler that waited
+// on a dialog has seen it dismissed and returned.
+void QuitWhenFree() {
+  DismissWhatWaitsForAPerson();
+  if (InHandler()) {
+    QTimer::singleShot(10, QuitWhenFree);
+    return;
+  }
+  RunHandler([] {
+    QuitClosingWindows();
+    // No one can be asked whether a window may stay: the session ends anyway.
+    if (!QuitRequested()) Quit(0);
+  });
+}
+
+// Before Qt starts. The design places its own window and sets its opacity,
+// which Wayland leaves to the compositor, so a Wayland session with XWayland
+// runs on X; a platform the user chose is kept.
+void ChoosePlatform() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (!x11 && !wayland) {
+    // Qt would abort with a core dump and advice that does not help.
+    std::fputs("Tarv needs a desktop session (DISPLAY or WAYLAND_DISPLAY is not set).\n", stderr);
+    std::exit(1);
+  }
+  if (x11) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
 }
 
 }  // namespace
@@ -59,11 +103,25 @@ void QuitClosingWindows() {
   Quit(0);
 }
 
+void QuitForSession() {
+  session_quitting = true;
+  QuitWhenFree();
+}
+
+bool SessionQuitting() { return session_quitting; }
+
 std::optional<Int64> QuitRequested() { return QuitCode(); }
-void _ResetQuitRequest() { QuitCode().reset(); }
+
+void _ResetQuitRequest() {
+  QuitCode().reset();
+  session_quitting = false;
+}
+
+bool WindowPositionKnown() { return !QGuiApplication::platformName().startsWith("wayland"); }
 
 struct Runtime::Qt {
-  Qt(int& argc, char** argv) : app(argc, argv) {}
+  // The platform is settled before QApplication starts it.
+  Qt(int& argc, char** argv) : app((ChoosePlatform(), argc), argv) {}
   QApplication app;
 };
 
@@ -71,6 +129,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   // The program decides when to quit; closing a window is not enough.
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
+  WarnWithoutJapaneseFont();
   LoadApplicationIcon();
   InstallQuitSignals();
 }

@@ -66,9 +66,21 @@ void Quit(Int64 code = 0);
 // first, each with its closing events, and a window that refuses to close
 // stops the quit.
 void QuitClosingWindows();
+// The session's quit (a logout, a shutdown, SIGTERM): nobody is there to
+// answer a dialog, so open dialogs and menus are dismissed, later ones answer
+// at once (MsgBox writes to standard error), and once the handler that opened
+// a dialog has returned the windows close as for the platform's quit.
+void QuitForSession();
+// True from the session's quit on.
+bool SessionQuitting();
 // The code of the last Quit, for checks that run without an event loop.
 std::optional<Int64> QuitRequested();
+// Forgets the last Quit and the session's quit (for tests).
 void _ResetQuitRequest();
+
+// False where the window server does not tell where a window is (Wayland
+// without XWayland): then a window's Left and Top are not its place.
+bool WindowPositionKnown();
 
 // The runtime's life in the process, from RuntimeInit to RuntimeExit.
 class Runtime {

@@ -1,9 +1,14 @@
 #include "dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <utility>
+
+#include "runtime/application.h"
 
 namespace rt {
 namespace {
@@ -18,9 +23,19 @@ std::function<bool(Color&, const std::string&)>& SelectColorHandler() {
   return handler;
 }
 
+// "tarv: text" as one line, as command-line programs report.
+void WriteToStandardError(const std::string& text) {
+  QString line = QString::fromStdString(text).simplified();
+  if (QCoreApplication::instance())
+    line.prepend(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ": ");
+  std::fputs((line + '\n').toUtf8().constData(), stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace
 
 void MsgBox(const std::string& text) {
+  if (SessionQuitting()) return WriteToStandardError(text);
   if (MsgBoxHandler()) return MsgBoxHandler()(text);
   QMessageBox box;
   box.setText(QString::fromStdString(text));
@@ -29,6 +44,7 @@ void MsgBox(const std::string& text) {
 }
 
 bool SelectColor(Color& color, const std::string& prompt) {
+  if (SessionQuitting()) return false;  // nobody is there to choose
   if (SelectColorHandler()) return SelectColorHandler()(color, prompt);
   const QColor start(RedOf(color), GreenOf(color), BlueOf(color));
   const QColor chosen = QColorDialog::getColor(start, nullptr, QString::fromStdString(prompt));

@@ -1,23 +1,42 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "internal/fonts.h"
 
 namespace rt {
+namespace {
+
+// Qt takes the first of these that is installed when "Osaka" itself is not
+// (it is on macOS). IPAGothic comes with the program's Debian packages.
+const QStringList& JapaneseFonts() {
+  static const QStringList fonts{"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic"};
+  return fonts;
+}
+
+}  // namespace
 
 void InstallFontSubstitutions() {
-  // Qt takes the first of these that is installed when "Osaka" itself is not
-  // (it is on macOS). IPAGothic comes with the program's Debian packages.
   static const bool installed = [] {
-    QFont::insertSubstitutions(
-        "Osaka", {"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic"});
+    QFont::insertSubstitutions("Osaka", JapaneseFonts());
     return true;
   }();
   (void)installed;
+}
+
+void WarnWithoutJapaneseFont() {
+  if (QFontDatabase::hasFamily("Osaka")) return;
+  for (const QString& family : JapaneseFonts())
+    if (QFontDatabase::hasFamily(family)) return;
+  // Every text would be empty boxes: say what is missing rather than nothing.
+  std::fputs("Tarv needs a Japanese font to show its texts: install IPAGothic "
+             "(on Debian and Ubuntu the package fonts-ipafont-gothic).\n",
+             stderr);
 }
 
 QFont FontFor(const std::string& family, double pixelSize, bool bold, bool underline) {

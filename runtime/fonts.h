@@ -8,4 +8,8 @@ namespace rt {
 // that every font made by the runtime sees the mapping.
 void InstallFontSubstitutions();
 
+// Says on standard error which font to install when no Japanese font is,
+// since every Japanese text would show as boxes. Needs the application.
+void WarnWithoutJapaneseFont();
+
 }  // namespace rt

@@ -1,6 +1,7 @@
 // A logout, a shutdown or `kill` ends the program with SIGTERM (SIGHUP when
-// its terminal goes, SIGINT from Ctrl+C): each becomes the platform's quit,
-// so the windows close with their events and nothing they keep is lost.
+// its terminal goes, SIGINT from Ctrl+C): each becomes the session's quit,
+// so the windows close with their events and nothing they keep is lost. A
+// second signal during that quit ends the process at once.
 #pragma once
 
 namespace rt {
