@@ -66,8 +66,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build -j"$(nproc)" "${build_targets[@]}"
 
 case "${1:-run}" in
-  run)
-    exec build/tarv
-    ;;
+  run) exec build/tarv ;;
   test) cd build && exec ctest --output-on-failure --timeout 120 -j"$(nproc)" ;;
 esac

@@ -73,8 +73,6 @@ top_row() {
 # Started from another folder, the installed program shows the same buttons
 # as the built one, which reads its pictures from the build tree.
 mkdir -p "$E2E_TMP/elsewhere"
-# A folder to save into, so the quit below needs no answer to a message.
-mkdir -p "$XDG_CONFIG_HOME/Hollowcrag"
 start_app -C "$E2E_TMP/elsewhere" "$usr/bin/tarv"
 win=$(wait_for_window "")
 top_row "$win" "$E2E_TMP/shots/installed.png"
