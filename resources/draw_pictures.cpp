@@ -269,6 +269,92 @@ QImage drawEmblem(int side) {
   return img.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Below 48 pixels the smooth emblem blurs into a smudge, so the small icons
+// redraw it on their own pixel grid: every edge on a whole pixel, fewer and
+// bigger day cells, no shadow.
+struct SmallEmblem {
+  int side;
+  QRect page;
+  double radius;
+  int band;       // rows of the red band, from the page's top line
+  QRect ring;     // the left ring; the right one mirrors it
+  QPoint grid;    // top left of the first day cell
+  QSize cell, step;
+  int columns, rows;
+  int first, today;  // cell indexes of the 1st and of today
+};
+const std::array SmallEmblems{
+    SmallEmblem{16, {1, 2, 14, 13}, 1.5, 5, {4, 0, 2, 4}, {3, 8}, {2, 2}, {4, 3}, 3, 2, 0, 4},
+    SmallEmblem{24, {2, 3, 20, 19}, 2, 7, {6, 1, 3, 6}, {5, 11}, {2, 2}, {3, 3}, 5, 3, 0, 8},
+    SmallEmblem{32, {3, 4, 26, 26}, 3, 9, {8, 1, 4, 8}, {6, 14}, {2, 2}, {3, 3}, 7, 5, 3, 19},
+};
+
+void smallPage(QPainter& p, const SmallEmblem& e) {
+  QPainterPath page;
+  page.addRoundedRect(QRectF(e.page).adjusted(0.5, 0.5, -0.5, -0.5), e.radius, e.radius);
+  p.setPen(Qt::NoPen);
+  p.setBrush(PageFill);
+  p.drawPath(page);
+  p.save();
+  p.setClipPath(page);
+  QLinearGradient band(0, e.page.top(), 0, e.page.top() + e.band);
+  band.setColorAt(0, BandTop);
+  band.setColorAt(1, BandBottom);
+  p.fillRect(QRect(e.page.left(), e.page.top(), e.page.width(), e.band), band);
+  p.restore();
+  // The outline is grey along the page and dark red along the band.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(PageLine, 1));
+  p.drawPath(page);
+  p.save();
+  p.setClipRect(QRect(0, 0, e.side, e.page.top() + e.band));
+  p.setPen(QPen(BandLine, 1));
+  p.drawPath(page);
+  p.restore();
+  p.fillRect(e.page.left() + 1, e.page.top() + e.band - 1, e.page.width() - 2, 1, BandLine);
+}
+
+void smallRings(QPainter& p, const SmallEmblem& e) {
+  for (QRect r : {e.ring, e.ring.translated(e.side - 2 * e.ring.left() - e.ring.width(), 0)}) {
+    p.fillRect(r, RingLine);
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    if (inner.isEmpty()) continue;
+    QLinearGradient metal(inner.left(), 0, inner.right() + 1, 0);
+    metal.setColorAt(0, RingLight);
+    metal.setColorAt(1, RingDark);
+    p.fillRect(inner, metal);
+  }
+}
+
+void smallGrid(QPainter& p, const SmallEmblem& e) {
+  for (int cell = e.first; cell < e.columns * e.rows; ++cell) {
+    const int col = cell % e.columns, row = cell / e.columns;
+    const QColor colour = cell == e.today              ? Today
+                          : col == 0                   ? Sunday
+                          : col == e.columns - 1       ? Saturday
+                                                       : Weekday;
+    p.fillRect(QRect(e.grid + QPoint(col * e.step.width(), row * e.step.height()), e.cell), colour);
+  }
+}
+
+QImage drawSmallEmblem(const SmallEmblem& e) {
+  QImage img(e.side, e.side, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);  // only the rounded corners fall between pixels
+  smallPage(p, e);
+  smallGrid(p, e);
+  smallRings(p, e);
+  p.end();
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage drawIcon(int side) {
+  for (const SmallEmblem& e : SmallEmblems)
+    if (e.side == side) return drawSmallEmblem(e);
+  return drawEmblem(side);
+}
+
 struct Emblem {
   const char* name;
   int side;
@@ -276,6 +362,14 @@ struct Emblem {
 const std::array Emblems{
     Emblem{"Tarv3", 128},  // the Dock picture's emblem
     Emblem{"icon", 256},   // the program's own window and taskbar icon
+    // The application icon in every size the icon theme asks for.
+    Emblem{"icon-16", 16},
+    Emblem{"icon-24", 24},
+    Emblem{"icon-32", 32},
+    Emblem{"icon-48", 48},
+    Emblem{"icon-64", 64},
+    Emblem{"icon-128", 128},
+    Emblem{"icon-256", 256},
 };
 
 bool write(const QImage& img, const QDir& folder, const char* name) {
@@ -299,6 +393,6 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   for (const Button& b : Buttons) ok = write(drawButton(b), folder, b.name) && ok;
-  for (const Emblem& e : Emblems) ok = write(drawEmblem(e.side), folder, e.name) && ok;
+  for (const Emblem& e : Emblems) ok = write(drawIcon(e.side), folder, e.name) && ok;
   return ok ? 0 : 1;
 }

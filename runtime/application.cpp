@@ -128,6 +128,8 @@ struct Runtime::Qt {
 Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_unique<Qt>(argc_, argv)) {
   // The program decides when to quit; closing a window is not enough.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Names the installed tarv.desktop, so taskbars match the windows to it.
+  QGuiApplication::setDesktopFileName("tarv");
   InstallFontSubstitutions();
   WarnWithoutJapaneseFont();
   LoadApplicationIcon();

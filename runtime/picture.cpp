@@ -10,6 +10,12 @@
 #include "graphics.h"
 #include "internal/picture_image.h"
 
+// Where an installed tree keeps the pictures, seen from the program's folder;
+// the build derives it from its install folders.
+#ifndef TARV_PICTURES_FROM_BIN
+#define TARV_PICTURES_FROM_BIN "../share/tarv/pictures"
+#endif
+
 namespace rt {
 namespace {
 
@@ -64,7 +70,8 @@ Ref<Picture> PictureFromImage(QImage image) {
 std::string PictureFolder() {
   if (FolderOverride()) return *FolderOverride();
   const auto exeFolder = ExecutableFolder();
-  for (const auto& candidate : {exeFolder / "pictures", exeFolder / ".." / "share" / "tarv" / "pictures"}) {
+  // The build tree keeps them beside the program, an installed tree in its data folder.
+  for (const auto& candidate : {exeFolder / "pictures", exeFolder / TARV_PICTURES_FROM_BIN}) {
     std::error_code ec;
     if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
   }
