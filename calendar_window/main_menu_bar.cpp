@@ -62,14 +62,25 @@ void MainMenuBar::Constructor() {
 void MainMenuBar::Untitled0() { Build(*this, kFileMenu); }
 void MainMenuBar::Untitled1() { Build(*this, kEditMenu); }
 
-rt::Ref<class MainMenuBar> MainMenuBar() {
+namespace {
+
+rt::Ref<class MainMenuBar>& TheBar() {
   static rt::Ref<class MainMenuBar> bar;
+  return bar;
+}
+
+}  // namespace
+
+rt::Ref<class MainMenuBar> MainMenuBar() {
+  rt::Ref<class MainMenuBar>& bar = TheBar();
   if (!bar) {
     bar = std::make_shared<class MainMenuBar>();
     bar->Constructor();
   }
   return bar;
 }
+
+void ForgetMainMenuBarForTests() { TheBar() = nullptr; }
 
 rt::Ref<rt::MenuItem> My_Pref() {
   return rt::CheckedCast<rt::MenuItem>(App()->MenuBar()->_Lookup("My_Pref"), "My_Pref");

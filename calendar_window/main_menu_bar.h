@@ -12,6 +12,9 @@ class MainMenuBar : public rt::MenuBar {
 
 // The one menu bar, made at its first use. (The type is written `class MainMenuBar`.)
 rt::Ref<class MainMenuBar> MainMenuBar();
+// Lets go of the menu bar, so that the next use makes a new one, for tests
+// that run many starts in one process.
+void ForgetMainMenuBarForTests();
 
 // The settings item, looked up in the application's menu bar.
 rt::Ref<rt::MenuItem> My_Pref();

@@ -17,4 +17,13 @@ inline bool Flag_Start = false;
 inline rt::Int64 MyDock = 0;
 // Set by the first action of either window's style radio buttons.
 inline bool Flag_Radio = false;
+
+// The values a run starts with, for tests that run many starts in one process.
+inline void ResetForTests() {
+  Trans = 0;
+  My_Col = 0;
+  Flag_Start = false;
+  MyDock = 0;
+  Flag_Radio = false;
+}
 }  // namespace Module1

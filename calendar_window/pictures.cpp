@@ -6,9 +6,13 @@
 namespace {
 
 // The pictures are the run's, not a window's: one held reference each.
-rt::Ref<rt::Picture> Held(const std::string& name) {
+std::map<std::string, rt::Ref<rt::Picture>>& HeldPictures() {
   static std::map<std::string, rt::Ref<rt::Picture>> held;
-  rt::Ref<rt::Picture>& picture = held[name];
+  return held;
+}
+
+rt::Ref<rt::Picture> Held(const std::string& name) {
+  rt::Ref<rt::Picture>& picture = HeldPictures()[name];
   if (!picture) picture = rt::Picture::_OpenFromApp(name + ".png");
   return picture;
 }
@@ -31,3 +35,5 @@ rt::Ref<rt::Picture> Set() { return Held("Set"); }
 rt::Ref<rt::Picture> Set2() { return Held("Set2"); }
 rt::Ref<rt::Picture> Blank() { return Held("Blank"); }
 rt::Ref<rt::Picture> Tarv3() { return Held("Tarv3"); }
+
+void ForgetPicturesForTests() { HeldPictures().clear(); }

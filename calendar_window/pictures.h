@@ -22,3 +22,7 @@ rt::Ref<rt::Picture> Set();
 rt::Ref<rt::Picture> Set2();
 rt::Ref<rt::Picture> Blank();
 rt::Ref<rt::Picture> Tarv3();
+
+// Lets go of every held picture, as a new run starts, for tests that run many
+// starts in one process.
+void ForgetPicturesForTests();

@@ -3,12 +3,30 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "calendar_window/main_menu_bar.h"
+#include "calendar_window/module1.h"
+#include "calendar_window/pictures.h"
 #include "calendar_window/startup.h"
 #include "runtime/dialogs.h"
 #include "runtime/picture.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
+
+namespace {
+
+// Everything a run keeps, let go, so that each test starts as a new process
+// would, also when all of them run in one.
+void ForgetTheRun() {
+  rt::for_tests::ForgetRun();
+  Module1::ResetForTests();
+  ForgetPicturesForTests();
+  ForgetMainMenuBarForTests();
+}
+
+}  // namespace
 
 void CalendarTest::SetUp() {
+  ForgetTheRun();
   rt::SetClock([this] { return now; });
   rt::SetScreens(std::vector<rt::ScreenRect>{{0, 0, 1440, 900}});
   rt::SetMsgBoxHandler([this](const std::string& text) { messages.push_back(text); });
@@ -27,6 +45,7 @@ void CalendarTest::TearDown() {
   rt::SetMsgBoxHandler({});
   rt::SetSelectColorHandler({});
   rt::SetPictureFolder(std::nullopt);
+  ForgetTheRun();
 }
 
 void CalendarTest::SetNow(Int64 year, Int64 month, Int64 day, Int64 hour, Int64 minute, Int64 second) {

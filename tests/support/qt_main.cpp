@@ -8,7 +8,17 @@
 
 #include <cstdlib>
 
+#include "runtime/testing.h"
 #include "runtime/window.h"
+
+namespace {
+
+// Each test starts as a new process would, also when all run in one.
+class ForgetTheRunAfterEachTest : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { rt::for_tests::ForgetRun(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -17,6 +27,7 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8().constData(), 1);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ForgetTheRunAfterEachTest);
   int status = RUN_ALL_TESTS();
   rt::_DropAllWindows();  // windows go before the application does
   return status;

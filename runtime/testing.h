@@ -1,0 +1,44 @@
+// Hooks for the tests only: what the platform's widgets show of a control,
+// and a fresh start of the runtime's own state between tests that share one
+// process. The program never calls these.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/basics.h"
+
+namespace rt {
+
+class Control;
+class Window;
+
+namespace for_tests {
+
+// A control as its platform widget shows it, read from the widget itself.
+struct WidgetLook {
+  int left = 0, top = 0, width = 0, height = 0;  // in the window's content area
+  std::string text;                               // a label's text, a button's caption
+  std::string font_family;                        // as asked of the platform ("Osaka" is substituted)
+  int pixel_size = 0;                             // as the platform resolved it
+  bool bold = false;
+  Color text_color = 0;                           // the palette's colour for the widget's text
+  bool visible = false;                           // shows whenever its window shows
+  bool enabled = false;
+  bool is_default = false;                        // the window's default button
+  bool checked = false;                           // a check box's or radio button's mark
+  int value = 0, minimum = 0, maximum = 0;        // a slider's
+};
+
+// False for a control without a widget (a timer); `look` is then untouched.
+bool LookOf(const Control& control, WidgetLook& look);
+
+// The window's controls in the platform's focus chain, the order Tab follows.
+std::vector<const Control*> FocusOrder(const Window& window);
+
+// Lets go of every window, the application object and a quit request, and
+// gives the application back an empty icon, as a new process would start.
+void ForgetRun();
+
+}  // namespace for_tests
+}  // namespace rt
