@@ -232,8 +232,9 @@ TEST_F(DesignTest, TheStoredRecordsHoldTheValuesAsBytes) {
   EXPECT_EQ(Window1Record().substr(0, 6), "Width ");
 }
 
-// What the user would see of the designed window, through the typed
-// accessors, before the opening step changes size, title and colour.
+// The window itself before the opening step changes size, title and colour,
+// and a new window's own properties. (What its controls show is read from
+// their widgets in window_design_test.cpp.)
 TEST_F(DesignTest, BeforeOpeningTheWindowIsAsDesigned) {
   EXPECT_EQ(w->Width(), 395);
   EXPECT_EQ(w->Height(), 191);
@@ -241,25 +242,7 @@ TEST_F(DesignTest, BeforeOpeningTheWindowIsAsDesigned) {
   EXPECT_EQ(w->BackColor(), 0xFFFFFFu);
   EXPECT_TRUE(w->HasBackColor());
 
-  EXPECT_FALSE(w->DayTxt()->Visible());
-  EXPECT_FALSE(w->Canvas6()->Visible());
-  EXPECT_FALSE(w->Canvas7()->Visible());
-  EXPECT_TRUE(w->Canvas1()->Visible());
-  for (Int64 i = 0; i <= 3; ++i) {
-    EXPECT_FALSE(w->RadioButton1(i)->Enabled()) << i;
-    EXPECT_EQ(w->RadioButton1(i)->Value(), i == 0) << i;
-  }
-  EXPECT_FALSE(w->CheckBox1()->Value());
-  EXPECT_EQ(w->Slider1()->Value(), 100);
-  EXPECT_EQ(w->Slider1()->Minimum(), 50);
-  EXPECT_EQ(w->Slider1()->Maximum(), 100);
-  EXPECT_TRUE(w->PushButton2()->Default());
-  EXPECT_FALSE(w->PushButton1()->Default());
-  EXPECT_FALSE(w->PushButton3()->Default());
-  // The template lies below the window in every form (114 or 14 high).
-  EXPECT_GE(w->StaticText1(0)->Top(), 114);
-
-  // A new window's own properties: nothing taken yet, no day cells.
+  // Nothing taken yet, no day cells.
   EXPECT_EQ(w->Start_Year, 0);
   EXPECT_EQ(w->Start_Month, 0);
   EXPECT_EQ(w->Start_Day, 0);
