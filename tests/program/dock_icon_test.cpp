@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "calendar_window/app.h"
 #include "calendar_window/module1.h"
 #include "calendar_window/pictures.h"
@@ -130,6 +134,121 @@ INSTANTIATE_TEST_SUITE_P(
                     DateFace{"MonthDayWeekdayOnAHolidayWednesday", 1, 2026, 2, 11, kRed},
                     DateFace{"WeekdayOnASaturday", 3, 2026, 12, 12, kBlue},
                     DateFace{"WeekdayOnAThursday", 3, 2026, 12, 10, kBlack}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line of ink on a date face, in the day picture's pixels (the tile's
+// divided by four): its rows and columns.
+struct InkBand {
+  double top, bottom, left, right;
+};
+
+// Rows of the tile, outside the emblem's square, that hold ink (pixels at
+// least half way from the white background to any of the faces' inks),
+// grouped into bands of consecutive rows.
+std::vector<InkBand> InkBands(const QImage& tile) {
+  const auto ink = [&](int x, int y) {
+    const QRgb p = tile.pixel(x, y);
+    return (255 - qRed(p)) + (255 - qGreen(p)) + (255 - qBlue(p)) > 192;
+  };
+  std::vector<InkBand> bands;
+  bool open = false;
+  for (int y = 0; y < 512; ++y) {
+    int left = 512, right = -1;
+    for (int x = 0; x < 512; ++x)
+      if (!(x >= 384 && y >= 384) && ink(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    if (right < 0) {
+      open = false;
+      continue;
+    }
+    if (!open) bands.push_back({y / 4.0, y / 4.0, left / 4.0, right / 4.0});
+    InkBand& b = bands.back();
+    b.bottom = (y + 1) / 4.0;
+    b.left = std::min(b.left, left / 4.0);
+    b.right = std::max(b.right, (right + 1) / 4.0);
+    open = true;
+  }
+  return bands;
+}
+
+// How tall a line's ink stands, in ems: kanji and parentheses nearly the
+// whole em, digits alone their cap height.
+std::pair<double, double> InkHeightEms(const std::string& line) {
+  const bool ascii_only = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+  return ascii_only ? std::pair{0.69, 0.82} : std::pair{0.75, 1.0};
+}
+
+// The advance of a line in ems: one for each full-width character, a little
+// over a half for each ASCII one (proportional fonts draw digits wider).
+double Ems(const std::string& line) {
+  double ems = 0;
+  for (unsigned char c : line) {
+    if (c < 0x80) ems += 0.6;
+    else if (c >= 0xC0) ems += 1;
+  }
+  return ems;
+}
+
+// A date face as the day picture should show it: its lines, the size, and
+// the first line's baseline start.
+struct FaceText {
+  const char* name;
+  Int64 style;
+  Int64 year, month, day;
+  std::vector<std::string> lines;
+  double size, x, y;
+};
+void PrintTo(const FaceText& f, std::ostream* os) { *os << f.name; }
+
+class DockFaceText : public DockIconTest, public testing::WithParamInterface<FaceText> {};
+
+// Each line of text is a band of ink of the face's size: its left edge at x
+// (give or take the first glyph's own margin), the first line standing on
+// the baseline, the next ones a line lower each, each as wide as its
+// characters at that size. Loose enough for any of the Japanese fonts the
+// runtime takes for "Osaka".
+TEST_P(DockFaceText, LinesOfInkAtTheirSizeAndPlace) {
+  const FaceText& f = GetParam();
+  SetNow(f.year, f.month, f.day);
+  OpenWithDock(f.style);
+  const std::vector<InkBand> bands = InkBands(TileImage());
+  ASSERT_EQ(bands.size(), f.lines.size()) << "lines of ink";
+  // The first line stands on the baseline; some kanji reach a little below it.
+  EXPECT_GE(bands[0].bottom, f.y - 0.05 * f.size - 1) << "the first line's baseline";
+  EXPECT_LE(bands[0].bottom, f.y + 0.1 * f.size + 1) << "the first line's baseline";
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    SCOPED_TRACE(f.lines[i]);
+    const InkBand& b = bands[i];
+    EXPECT_GE(b.left, f.x - 1);
+    EXPECT_LE(b.left, f.x + 0.12 * f.size + 1);
+    const double height = b.bottom - b.top;
+    const auto [low, high] = InkHeightEms(f.lines[i]);
+    EXPECT_GE(height, low * f.size);
+    EXPECT_LE(height, high * f.size);
+    const double width = b.right - b.left;
+    EXPECT_GE(width, 0.6 * Ems(f.lines[i]) * f.size);
+    EXPECT_LE(width, 1.1 * Ems(f.lines[i]) * f.size);
+    if (i > 0) {
+      const double step = b.bottom - bands[i - 1].bottom;
+      EXPECT_GE(step, 0.9 * f.size) << "a line lower";
+      EXPECT_LE(step, 1.5 * f.size) << "a line lower";
+    }
+  }
+  const auto [opaque, shown] = EmblemPixelsShown(TileImage());
+  EXPECT_EQ(shown, opaque) << "the emblem over the bottom-right square";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, DockFaceText,
+    testing::Values(
+        FaceText{"MonthDayWeekday", 1, 2026, 3, 3, {"3　月", "3　日", "(火)"}, 30, 30, 35},
+        FaceText{"TwoDigitMonthAndDay", 1, 2026, 12, 13, {"12　月", "13　日", "(日)"}, 30, 30, 35},
+        FaceText{"OneDigitDay", 2, 2026, 12, 8, {"8"}, 86, 35, 90},
+        FaceText{"TwoDigitDay", 2, 2026, 12, 18, {"18"}, 86, 10, 90},
+        FaceText{"WeekdaySaturday", 3, 2026, 12, 12, {"土"}, 98, 18, 90},
+        FaceText{"WeekdayThursday", 3, 2026, 12, 10, {"木"}, 98, 18, 90}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The leftmost written column of the face band.
