@@ -24,9 +24,9 @@ std::string TextOf(const QWidget& widget) {
 }
 
 // Qt remembers an exit asked for outside any event loop and ends every later
-// loop at once, a modal dialog's too; a loop of its own clears that.
+// loop at once, a modal dialog's too; a loop of its own clears that. (Run
+// always: a test may have forgotten its quit request already.)
 void ClearPlatformQuit() {
-  if (!QuitRequested()) return;
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
 }
