@@ -17,9 +17,12 @@ std::string Window1::Nen(Int64 year) {
   return rules::Nen(year, month);
 }
 
+// The rules keep every mark inside its month; a cell outside the grid is
+// still skipped, so no rule can ever write past D(1..42).
 void Window1::Cong_Day(Int64 year, Int64 month, Int64 weekdayOfFirst) {
   for (const rules::Mark& mark : rules::Cong_Day(year, month, weekdayOfFirst)) {
     const Int64 cell = weekdayOfFirst + mark.day - 1;
+    if (cell < 1 || cell > 42) continue;
     if (mark.red) Set_Red(cell);
     D[cell]->HelpTag(mark.name);
   }

@@ -7,6 +7,7 @@
 // of 2020 and 2021.
 #include "rules/rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -18,7 +19,6 @@ namespace {
 constexpr std::int64_t kSunday = 1;
 constexpr std::int64_t kMonday = 2;
 constexpr std::int64_t kTuesday = 3;
-constexpr std::int64_t kWednesday = 4;
 
 constexpr const char* kSubstitute = "振替休日";
 constexpr const char* kCitizens = "国民の休日";
@@ -45,9 +45,18 @@ class Month_Rules {
   void mark(std::int64_t d, const char* name) { marks_.push_back({d, true, name}); }
   void retag(std::int64_t d, const char* name) { marks_.push_back({d, false, name}); }
 
-  // A holiday on a Sunday moves to the Monday, from the year the substitute rule applied.
+  bool red(std::int64_t d) const {
+    return std::any_of(marks_.begin(), marks_.end(), [d](const Mark& m) { return m.red && m.day == d; });
+  }
+
+  // A holiday on a Sunday moves to the Monday, from the year the substitute rule applied;
+  // from 2007 to the first day after it that is no holiday already (an autumnal equinox on
+  // the Sunday before 敬老の日 does so, first in 2420).
   void sunday_check(std::int64_t d, std::int64_t from = 1973) {
-    if (weekday(d) == kSunday && year_ >= from) mark(d + 1, kSubstitute);
+    if (weekday(d) != kSunday || year_ < from) return;
+    std::int64_t next = d + 1;
+    while (year_ >= 2007 && red(next)) ++next;
+    mark(next, kSubstitute);
   }
 
   std::vector<Mark> take() && { return std::move(marks_); }
@@ -58,19 +67,31 @@ class Month_Rules {
   std::vector<Mark> marks_;
 };
 
-// Day of the month of the equinox; base is the 1980 day in millionths (March or September).
-// The day drifts 0.242194 a year and falls back one at each leap day since 1980. The leap-day
-// count is floored so that years before 1980 count it the same way; truncated, it would put
-// both equinoxes a day early in 24 of the years 1949...1979 (1979: March 20, September 23).
-// Gives March 19...21 and September 21...24 for 1948...2200.
-std::int64_t Equinox_Day(std::int64_t year, std::int64_t base) {
-  const std::int64_t t = year - 1980;
+// Day of the month of the equinox, from a base day in millionths that holds for a span of
+// years: the day drifts 0.242194 a year and falls back one at each leap day since 1980. The
+// leap-day count is floored so that years before 1980 count it the same way; truncated, it
+// would put both equinoxes a day early in 24 of the years 1949...1979 (1979: March 20,
+// September 23). Gives March 19...21 and September 22...24 for 1948...2200.
+struct Equinox {
+  std::int64_t base_to_2099;    // 1948...2099
+  std::int64_t base_from_2100;  // 2100 is no leap year: one day more from then on
+};
+constexpr Equinox kVernal{20843100, 21851000};
+constexpr Equinox kAutumnal{23248800, 24248800};
+
+// The formula knows no century rule beyond 2100, so far ahead its day keeps falling: below
+// the 1st from the 4650s (March) and 4960s (September), and never back after 5051. The day is
+// held to the month, so the holiday stays on the 1st rather than leaving the month or
+// flickering in and out of it. Years after 10000 all give the 1st; capping them also keeps
+// t * 242194 far from overflow for any year.
+std::int64_t Equinox_Day(std::int64_t year, const Equinox& equinox, std::int64_t month_length) {
+  const std::int64_t t = std::min<std::int64_t>(year, 10000) - 1980;  // -32...8020 from 1948
+  const std::int64_t base = year >= 2100 ? equinox.base_from_2100 : equinox.base_to_2099;
   const std::int64_t a = t * 242194 + base;  // millionths of a day
   const double leap_days = std::floor(static_cast<double>(t) / 4.0);
-  return static_cast<std::int64_t>(static_cast<double>(a) / 1000000.0 - leap_days);
+  const auto day = static_cast<std::int64_t>(static_cast<double>(a) / 1000000.0 - leap_days);
+  return std::clamp<std::int64_t>(day, 1, month_length);
 }
-constexpr std::int64_t kVernalBase = 20843100;
-constexpr std::int64_t kAutumnalBase = 23248800;
 
 // The Olympic years moved the sea, sports and mountain days (sports day out of October).
 struct Games_Year {
@@ -129,7 +150,7 @@ void February(Month_Rules& r) {
 
 void March(Month_Rules& r) {
   if (r.year() < 1949) return;
-  const std::int64_t d = Equinox_Day(r.year(), kVernalBase);
+  const std::int64_t d = Equinox_Day(r.year(), kVernal, 31);
   r.mark(d, "春分の日");
   r.sunday_check(d);
 }
@@ -188,11 +209,12 @@ void September(Month_Rules& r) {
   } else if (y >= 2003) {
     r.mark(r.third_monday(), "敬老の日");
   }
-  const std::int64_t d = Equinox_Day(y, kAutumnalBase);
+  const std::int64_t d = Equinox_Day(y, kAutumnal, 30);
   r.mark(d, "秋分の日");
   r.sunday_check(d);
-  // A Wednesday equinox leaves the Tuesday between it and 敬老の日 (the third Monday).
-  if (r.weekday(d) == kWednesday && y >= 2003) r.mark(d - 1, kCitizens);
+  // An equinox two days after 敬老の日 (the third Monday, so a Wednesday) leaves a Tuesday
+  // between two holidays.
+  if (y >= 2003 && d - 2 == r.third_monday()) r.mark(d - 1, kCitizens);
 }
 
 void October(Month_Rules& r) {

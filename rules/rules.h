@@ -17,7 +17,8 @@ namespace rules {
 
 // Weekday 1...7 of the date, or 8 when year <= 1582 (month and day are then ignored).
 // The day is only added, so day 0 is the day before the 1st and day d + 7 has the weekday of day d.
-// Exact for every Gregorian date from 1583-01-01 on. O(1).
+// Exact for every Gregorian date from 1583-01-01 on while a double holds the year exactly
+// (to 2^53); past that it stays 1...7, and the sum fits for years to 7 * 10^18. O(1).
 std::int64_t Get_Week(std::int64_t year, std::int64_t month, std::int64_t day);
 
 // Days of the month, 28...31, by the Gregorian leap rule. A month outside 1...12 still gets an
@@ -45,6 +46,8 @@ struct Mark {
 // false) only ever follows a mark of the same day. Nothing before 1948, nothing for a month
 // outside 1...12. weekday_of_first must be Get_Week(year, month, 1): every weekday in the month
 // is counted from it. The red days from 1955 to 2027 are the official national holidays.
+// For any year every mark lies inside the month: where the equinox formula runs out of the
+// month (from the 4650s), the equinox is held on the 1st.
 std::vector<Mark> Cong_Day(std::int64_t year, std::int64_t month, std::int64_t weekday_of_first);
 
 }  // namespace rules

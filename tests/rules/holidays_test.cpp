@@ -123,6 +123,25 @@ const Month_Case kOfficialCorrections[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Official, HolidayMonth, testing::ValuesIn(kOfficialCorrections), Row_Name);
 
+// The equinox formula's constants hold to 2099; 2100 is no leap year, and from then on the
+// constants published for 2100...2150 (March 21.8510, September 24.2488, against 20.8431 and
+// 23.2488) give the days. Far ahead the day falls below the 1st and is held there.
+const Month_Case kEquinoxes[] = {
+    {"2099-03", 2099, 3, {{20, "春分の日"}}},
+    {"2099-09", 2099, 9, {{21, "敬老の日"}, {22, "国民の休日"}, {23, "秋分の日"}}},
+    {"2100-03", 2100, 3, {{20, "春分の日"}}},
+    {"2100-09", 2100, 9, {{20, "敬老の日"}, {23, "秋分の日"}}},
+    {"2101-03", 2101, 3, {{21, "春分の日"}}},
+    {"2101-09", 2101, 9, {{19, "敬老の日"}, {23, "秋分の日"}}},
+    // The formula gives the 0th: the first year it leaves the month, and one where the
+    // day held to the 1st is a Sunday.
+    {"4652-03", 4652, 3, {{1, "春分の日"}}},
+    {"4792-03", 4792, 3, {{1, "春分の日"}, {2, "振替休日"}}},
+    // An equinox on the Sunday before 敬老の日: the substitute comes after both.
+    {"2420-09", 2420, 9, {{20, "秋分の日"}, {21, "敬老の日"}, {22, "振替休日"}}},
+};
+INSTANTIATE_TEST_SUITE_P(Equinoxes, HolidayMonth, testing::ValuesIn(kEquinoxes), Row_Name);
+
 // The window applies the marks in order: a retag names a day without colouring it, and the
 // last name given to a day is the one shown.
 TEST(CongDay, MarksComeInRuleOrder) {
