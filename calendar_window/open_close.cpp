@@ -1,4 +1,6 @@
 // Opening and closing the calendar window.
+#include <algorithm>
+
 #include "calendar_window/colors.h"
 #include "calendar_window/module1.h"
 #include "calendar_window/pictures.h"
@@ -12,6 +14,50 @@ namespace {
 // The day grid: cell 7 (r - 1) + c sits in row r (1..6), column c (1..7, Sunday first).
 constexpr Int64 CellTop(Int64 row) { return 40 + 12 * (row - 1); }    // 40 .. 100
 constexpr Int64 CellLeft(Int64 col) { return 4 + 14 * (col - 1); }   // 4 .. 88
+
+// Bring back a window whose corner lies off the only screen.
+void CheckCorner(rt::Window& window) {
+  if (rt::ScreenCount() != 1) return;
+  if (window.Top() < 0 || window.Top() > rt::Screen(0)->Height()) window.Top(5);
+  if (window.Left() < 0 || window.Left() > rt::Screen(0)->Width()) window.Left(0);
+}
+
+// The nearest position from `pos` at which `size` fits into start .. start + extent; the start
+// itself when it cannot fit, so the day number in the top left corner stays in view.
+Int64 NearestInside(Int64 pos, Int64 size, Int64 start, Int64 extent) {
+  return std::max(start, std::min(pos, start + extent - size));
+}
+
+bool WhollyOn(const rt::Window& w, const rt::ScreenInfo& s) {
+  return w.Left() >= s.Left() && w.Top() >= s.Top() && w.Left() + w.Width() <= s.Left() + s.Width() &&
+         w.Top() + w.Height() <= s.Top() + s.Height();
+}
+
+// Shares at least one pixel with the screen: a window the user can still see and drag back.
+bool PartlyOn(const rt::Window& w, const rt::ScreenInfo& s) {
+  return w.Left() < s.Left() + s.Width() && s.Left() < w.Left() + w.Width() &&
+         w.Top() < s.Top() + s.Height() && s.Top() < w.Top() + w.Height();
+}
+
+// A form that sticks out of the only screen, or lies on none of several (a screen taken
+// away since the save, or a smaller one), is moved the least distance that puts it wholly
+// on the main screen; otherwise the small form could open out of reach and be saved there.
+// A window wholly on a screen never moves.
+void KeepOnScreen(rt::Window& window) {
+  const Int64 count = rt::ScreenCount();
+  const rt::Ref<rt::ScreenInfo> main = rt::Screen(0);
+  if (count < 1 || !main) return;
+  if (count == 1) {
+    if (WhollyOn(window, *main)) return;
+  } else {
+    for (Int64 i = 0; i < count; ++i) {
+      const rt::Ref<rt::ScreenInfo> screen = rt::Screen(i);
+      if (screen && PartlyOn(window, *screen)) return;
+    }
+  }
+  window.Left(NearestInside(window.Left(), window.Width(), main->Left(), main->Width()));
+  window.Top(NearestInside(window.Top(), window.Height(), main->Top(), main->Height()));
+}
 
 }  // namespace
 
@@ -38,12 +84,7 @@ void Window1::Event_Open() {
   if (Module1::My_Col == colors::kBlack) Module1::My_Col = colors::kWhite;
   ::Window1()->BackColor(Module1::My_Col);
 
-  // Bring back a window whose corner lies off the only screen.
-  if (rt::ScreenCount() == 1) {
-    auto window = ::Window1();
-    if (window->Top() < 0 || window->Top() > rt::Screen(0)->Height()) window->Top(5);
-    if (window->Left() < 0 || window->Left() > rt::Screen(0)->Width()) window->Left(0);
-  }
+  CheckCorner(*::Window1());
 
   // The small form's day number follows today's cell, whichever form shows.
   const Int64 today = Get_Week(Start_Year, Start_Month, 1) + Start_Day - 1;
@@ -56,8 +97,13 @@ void Window1::Event_Open() {
     Canvas1()->Backdrop(Blank());
     DayTxt()->Visible(true);
   }
+  KeepOnScreen(*::Window1());
 
+  // 0 is the unset percent. One outside the sliders' range (never saved, but
+  // a hand-edited file) opens at the nearest end, never invisible, and the
+  // percent text and the slider show what the window does.
   if (Module1::Trans == 0) Module1::Trans = 100;
+  Module1::Trans = std::clamp(Module1::Trans, Slider1()->Minimum(), Slider1()->Maximum());
   rt::WindowExtensions::Opacity(*this, static_cast<float>(static_cast<double>(Module1::Trans) / 100.0));
   TransText()->Text(rt::Str(Module1::Trans));
   Slider1()->Value(Module1::Trans);

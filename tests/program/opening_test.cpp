@@ -1,6 +1,9 @@
 // Opening the calendar window: what it shows without a preferences file, where
 // the day cells sit, how the stored position, opacity and colour come back,
 // and closing.
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +14,7 @@
 #include "calendar_window/pictures.h"
 #include "runtime/application.h"
 #include "runtime/dock_item.h"
+#include "runtime/screen.h"
 
 namespace {
 
@@ -177,14 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PositionCase{"on_screen", 40, 50, false, 40, 50},
                     PositionCase{"top_negative", -10, 50, false, 5, 50},
                     PositionCase{"top_below_screen", 901, 50, false, 5, 50},
-                    PositionCase{"top_at_screen_height", 900, 50, false, 900, 50},
+                    // A corner on the screen's edge stays for the corner check; the
+                    // window below it is then moved up until it is wholly on the screen.
+                    PositionCase{"top_at_screen_height", 900, 50, false, 786, 50},
                     PositionCase{"left_negative", 40, -1, false, 40, 0},
                     PositionCase{"left_right_of_screen", 40, 1441, false, 40, 0},
-                    PositionCase{"left_at_screen_width", 40, 1440, false, 40, 1440},
+                    PositionCase{"left_at_screen_width", 40, 1440, false, 40, 1338},
                     PositionCase{"both_off", -10, 2000, false, 5, 0},
+                    // Partly on the screen left of the main one: the corner is not checked.
                     PositionCase{"two_screens_negative", -10, -300, true, -10, -300},
-                    PositionCase{"two_screens_beyond", 2000, 3000, true, 2000, 3000}),
+                    // On neither screen: onto the main one, the least distance.
+                    PositionCase{"two_screens_beyond", 2000, 3000, true, 786, 1338}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The opacity the window system holds for the calendar window (it keeps it in
+// steps of 1/255).
+double ShownOpacity(const class Window1& w) {
+  for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->title().toStdString() == w.Title()) return window->opacity();
+  }
+  ADD_FAILURE() << "no platform window titled " << w.Title();
+  return -1;
+}
 
 // The stored opacity percent: applied as the float nearest percent / 100.
 struct OpacityCase {
@@ -202,7 +220,7 @@ TEST_P(OpeningOpacityTest, StoredPercentSetsOpacityPercentTextAndSlider) {
   const OpacityCase& c = GetParam();
   WritePrefs(PrefsLines{.trans = c.stored}.Lines());
   auto w = Open();
-  EXPECT_EQ(w->LastOpacity(), c.opacity);
+  EXPECT_NEAR(ShownOpacity(*w), c.opacity, 1.0 / 255);
   EXPECT_EQ(Module1::Trans, c.trans);
   EXPECT_EQ(w->TransText()->Text(), c.text);
   EXPECT_EQ(w->Slider1()->Value(), c.trans);
@@ -215,9 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OpacityCase{"p100", "100", 1.0f, 100, "100"},
                     OpacityCase{"p50", "50", 0.5f, 50, "50"},
                     OpacityCase{"unset_0", "0", 1.0f, 100, "100"},
-                    // Below the slider's range: the window gets 0.3, the slider
-                    // stops at its minimum and its handler writes that back.
-                    OpacityCase{"below_slider_30", "30", 0.3f, 50, "50"}),
+                    // Outside the sliders' range (a hand-edited file): the nearest
+                    // end, so the window is never invisible and the strip shows it.
+                    OpacityCase{"below_slider_30", "30", 0.5f, 50, "50"},
+                    OpacityCase{"one", "1", 0.5f, 50, "50"},
+                    OpacityCase{"negative_20", "-20", 0.5f, 50, "50"},
+                    OpacityCase{"negative_50", "-50", 0.5f, 50, "50"},
+                    OpacityCase{"above_slider_101", "101", 1.0f, 100, "100"},
+                    OpacityCase{"above_slider_250", "250", 1.0f, 100, "100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpeningTest, NinetyPercentIsTheFloatNearestPointNine) {

@@ -1,0 +1,124 @@
+// Where the opening puts a window stored off the screens it now has: a smaller
+// screen, a screen taken away. The form shown must lie wholly on a screen,
+// moved as little as that takes; a window already on a screen stays; and what
+// the next save writes opens in the same place again.
+#include "calendar_fixture.h"
+
+#include "runtime/screen.h"
+
+namespace {
+
+using Screens = std::vector<rt::ScreenRect>;
+
+const Screens kLaptop{{0, 0, 1440, 900}};
+const Screens kLargeMonitor{{0, 0, 2560, 1440}};
+// The laptop with a second screen to its left.
+const Screens kLaptopAndLeft{{0, 0, 1440, 900}, {-1440, 0, 1440, 900}};
+
+bool WhollyOn(const class Window1& w, const rt::ScreenRect& s) {
+  return w.Left() >= s.left && w.Top() >= s.top && w.Left() + w.Width() <= s.left + s.width &&
+         w.Top() + w.Height() <= s.top + s.height;
+}
+
+struct Place {
+  Int64 top, left, width, height;
+  bool operator==(const Place&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Place& p) {
+  return os << p.width << "x" << p.height << " at left " << p.left << ", top " << p.top;
+}
+Place PlaceOf(const class Window1& w) { return {w.Top(), w.Left(), w.Width(), w.Height()}; }
+
+class OnScreenTest : public CalendarTest {
+ protected:
+  // Saves as the quit does, then opens the window again from what was saved.
+  rt::Ref<class Window1> SaveAndReopen(class Window1& w) {
+    w.Close();
+    EXPECT_TRUE(messages.empty());
+    return Open();
+  }
+};
+
+struct OnScreenCase {
+  const char* name;
+  const Screens* screens;
+  Int64 top, left;  // stored: the calendar form's corner
+  bool small;
+  Place want;
+  bool partly = false;  // left partly on a screen (or two), as it was
+};
+void PrintTo(const OnScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class OpeningOnScreenTest : public OnScreenTest, public testing::WithParamInterface<OnScreenCase> {};
+
+TEST_P(OpeningOnScreenTest, ShownFormLiesWhollyOnAScreen) {
+  const OnScreenCase& c = GetParam();
+  rt::SetScreens(*c.screens);
+  WritePrefs(PrefsLines{.top = std::to_string(c.top), .left = std::to_string(c.left),
+                        .small = c.small ? "True" : "False"}
+                 .Lines());
+  auto w = Open();
+  EXPECT_EQ(PlaceOf(*w), c.want);
+  bool on_a_screen = false;
+  for (const rt::ScreenRect& s : *c.screens) on_a_screen = on_a_screen || WhollyOn(*w, s);
+  EXPECT_EQ(on_a_screen, !c.partly);
+
+  EXPECT_EQ(PlaceOf(*SaveAndReopen(*w)), c.want) << "after a save and a new start";
+}
+
+constexpr Place Calendar(Int64 top, Int64 left) { return {top, left, 102, 114}; }
+constexpr Place Small(Int64 top, Int64 left) { return {top, left, 19, 14}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, OpeningOnScreenTest,
+    testing::Values(
+        // Wholly on a screen: never moved, also right against its edges.
+        OnScreenCase{"on_the_main_screen", &kLaptop, 40, 50, false, Calendar(40, 50)},
+        OnScreenCase{"in_the_bottom_right_corner", &kLaptop, 786, 1338, false, Calendar(786, 1338)},
+        OnScreenCase{"small_in_the_bottom_right_corner", &kLaptop, 786, 1338, true, Small(886, 1421)},
+        OnScreenCase{"on_the_second_screen", &kLaptopAndLeft, 300, -1000, false, Calendar(300, -1000)},
+        OnScreenCase{"across_both_screens", &kLaptopAndLeft, 300, -50, false, Calendar(300, -50), true},
+        // Sticking out of the only screen: in by the overhang, no further.
+        OnScreenCase{"over_the_right_edge", &kLaptop, 40, 1400, false, Calendar(40, 1338)},
+        OnScreenCase{"over_the_bottom_edge", &kLaptop, 850, 50, false, Calendar(786, 50)},
+        OnScreenCase{"over_the_corner", &kLaptop, 899, 1439, false, Calendar(786, 1338)},
+        // The corner check passes the calendar form's corner; shrinking then
+        // moves right and down, off the screen, and the small form comes back.
+        OnScreenCase{"small_pushed_off_by_shrinking", &kLaptop, 880, 1420, true, Small(886, 1421)},
+        // Saved on a second screen to the right that is gone.
+        OnScreenCase{"on_a_gone_screen_one_left", &kLaptop, 300, 2000, false, Calendar(300, 0)},
+        OnScreenCase{"on_a_gone_screen_two_left", &kLaptopAndLeft, 300, 2000, false, Calendar(300, 1338)},
+        OnScreenCase{"small_on_a_gone_screen", &kLaptopAndLeft, 300, 2000, true, Small(300, 1421)},
+        OnScreenCase{"on_a_gone_screen_above", &kLaptopAndLeft, -500, 100, false, Calendar(0, 100)},
+        // Touching a screen's edge without a pixel on it is on no screen.
+        OnScreenCase{"touching_the_main_screen", &kLaptopAndLeft, 300, 1440, false, Calendar(300, 1338)},
+        // With several screens a window partly on one stays where it is.
+        OnScreenCase{"partly_on_the_second_screen", &kLaptopAndLeft, 300, -1480, false, Calendar(300, -1480),
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The small form saved in the lower right part of a large monitor, then the
+// laptop alone: it opens wholly on the laptop's screen and stays there.
+TEST_F(OnScreenTest, SmallFormFromALargerScreenOpensOnTheSmallerOne) {
+  rt::SetScreens(kLargeMonitor);
+  WritePrefs(PrefsLines{.top = "880", .left = "1420"}.Lines());
+  auto w = Open();
+  w->_Press(101, 113);  // the shrink place
+  w->_Release(101, 113);
+  ASSERT_EQ(PlaceOf(*w), Small(980, 1503));  // right of and below the monitor's centre
+  w = SaveAndReopen(*w);
+  ASSERT_EQ(PlaceOf(*w), Small(980, 1503));
+
+  rt::SetScreens(kLaptop);
+  w = SaveAndReopen(*w);
+  EXPECT_EQ(PlaceOf(*w), Small(886, 1421));
+  EXPECT_TRUE(WhollyOn(*w, kLaptop[0]));
+  w = SaveAndReopen(*w);
+  EXPECT_EQ(PlaceOf(*w), Small(886, 1421));
+  // A press brings the calendar form, wholly on the screen too.
+  w->_Press(5, 5);
+  w->_Release(5, 5);
+  EXPECT_EQ(PlaceOf(*w), Calendar(786, 1338));
+}
+
+}  // namespace
