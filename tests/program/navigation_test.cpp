@@ -1,5 +1,7 @@
 // The five picture buttons along the top, driven as a user does: a press and a
 // release at the button's centre.
+#include <climits>
+
 #include "calendar_fixture.h"
 #include "calendar_window/app.h"
 #include "calendar_window/pictures.h"
@@ -265,6 +267,77 @@ TEST_F(NavigationTest, SmallFormFirstButtonTakesNoPressAndSteps) {
   EXPECT_NE(w->Canvas1()->Backdrop(), BakYea2());
   w->_Release(kPrevYear.x, kPrevYear.y);
   EXPECT_EQ(Shown(*w), before);
+}
+
+// Every holiday name sits on a cell that shows a day of the month.
+void ExpectMarksOnDaysOfTheMonth(class Window1& w) {
+  for (Int64 cell = 1; cell <= 42; ++cell) {
+    if (!w.D[cell]->HelpTag().empty()) {
+      EXPECT_NE(w.D[cell]->Text(), "") << w.YearTxt()->Text() << "-" << w.TukTxt()->Text() << " cell " << cell << " "
+                                       << w.D[cell]->HelpTag();
+    }
+  }
+}
+
+// Far years open and step like any other: the clock's year is localtime's, an
+// int counted from 1900; March 4792 is where the equinox once left the month.
+struct FarCase {
+  const char* name;
+  Int64 year, month;
+  const char *want_year, *want_month;  // after the walk below
+};
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class NavigationFarTest : public NavigationTest, public testing::WithParamInterface<FarCase> {};
+
+TEST_P(NavigationFarTest, OpensAndStepsWithEveryMarkInsideTheMonth) {
+  const FarCase& c = GetParam();
+  SetNow(c.year, c.month, 15);
+  auto w = Open();
+  EXPECT_EQ(Shown(*w), std::make_pair(std::to_string(c.year), std::to_string(c.month)));
+  ExpectMarksOnDaysOfTheMonth(*w);
+  for (const Button* b : {&kNextMonth, &kNextYear, &kPrevMonth, &kPrevMonth, &kPrevYear}) {
+    Click(*w, *b);
+    ExpectMarksOnDaysOfTheMonth(*w);
+  }
+  EXPECT_EQ(Shown(*w), std::make_pair(std::string(c.want_year), std::string(c.want_month)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, NavigationFarTest,
+    testing::Values(FarCase{"march_4792", 4792, 3, "4792", "2"},
+                    FarCase{"clock_last_year", INT_MAX + Int64{1900}, 12, "2147485547", "11"},
+                    FarCase{"clock_first_year", INT_MIN + Int64{1900}, 1, "-2147481749", "12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationTest, March4792ShowsItsEquinoxOnTheFirst) {
+  SetNow(4792, 3, 10);  // the 1st a Sunday, in cell 1
+  auto w = Open();
+  EXPECT_EQ(w->D[1]->HelpTag(), "春分の日");
+  EXPECT_EQ(w->D[2]->HelpTag(), "振替休日");
+  EXPECT_EQ(w->D[2]->TextColor(), kRed);
+}
+
+// The buttons read the year label back as a double, exact to 2^53: one step
+// past it shows 2^53 + 1, which reads back as 2^53, so the buttons stop there.
+// These are the farthest years the window shows.
+TEST_F(NavigationTest, YearButtonsStopWhereTheYearLabelNoLongerReadsBackExactly) {
+  auto w = Open();
+  const std::pair<const char*, const Button*> ends[] = {{"9007199254740991", &kNextYear},
+                                                        {"-9007199254740991", &kPrevYear}};
+  for (const auto& [start, button] : ends) {
+    const std::string sign = start[0] == '-' ? "-" : "";
+    w->YearTxt()->Text(start);
+    Click(*w, *button);
+    EXPECT_EQ(w->YearTxt()->Text(), sign + "9007199254740992");
+    Click(*w, *button);
+    EXPECT_EQ(w->YearTxt()->Text(), sign + "9007199254740993");
+    Click(*w, *button);
+    EXPECT_EQ(w->YearTxt()->Text(), sign + "9007199254740993");
+    ExpectMarksOnDaysOfTheMonth(*w);
+    Click(*w, sign.empty() ? kNextMonth : kPrevMonth, 12);
+    ExpectMarksOnDaysOfTheMonth(*w);
+  }
 }
 
 TEST_F(NavigationTest, NavigationLeavesTheDockIconAlone) {
