@@ -1,0 +1,85 @@
+// Cost of the calendar window's own work on Qt's offscreen platform: the Dock
+// drawing in each style, a step to the next month, and a change of day.
+// Built, not run by CTest: run build-dir/bench/program_bench by hand.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "calendar_window/module1.h"
+#include "calendar_window/startup.h"
+#include "calendar_window/window1.h"
+#include "runtime/application.h"
+#include "runtime/date.h"
+#include "runtime/picture.h"
+
+namespace {
+
+rt::LocalTime now{2026, 3, 3, 12, 0, 0};  // a Tuesday
+
+rt::Ref<class Window1> Calendar() {
+  static const bool started = [] {
+    rt::SetClock([] { return now; });
+    rt::SetPictureFolder(TARV_PICTURES);
+    _EarlyStartup();
+    return true;
+  }();
+  (void)started;
+  return Window1();
+}
+
+void BM_Draw_Dock(benchmark::State& state) {
+  auto w = Calendar();
+  Module1::MyDock = state.range(0);
+  for (auto _ : state) w->Draw_Dock();
+}
+BENCHMARK(BM_Draw_Dock)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The next-month button's release, with the repaint that it causes.
+void BM_Month_Step(benchmark::State& state) {
+  auto w = Calendar();
+  for (auto _ : state) {
+    w->Canvas4_MouseUp(*w->Canvas4(), 0, 0);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_Month_Step)->Unit(benchmark::kMillisecond);
+
+// A tick of the day-change timer that finds a new day, with the Dock date
+// off (0) and on in the month face (1).
+void BM_Change_Of_Day(benchmark::State& state) {
+  auto w = Calendar();
+  w->CheckBox1()->Value(state.range(0) != 0);
+  Module1::MyDock = 0;
+  for (auto _ : state) {
+    now.day = now.day % 28 + 1;
+    w->Check_Day();
+    QCoreApplication::processEvents();
+  }
+  w->CheckBox1()->Value(false);
+}
+BENCHMARK(BM_Change_Of_Day)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A fresh home: the window reads its preferences when it opens.
+  std::string home = (std::filesystem::temp_directory_path() / "tarv-bench-XXXXXX").string();
+  if (!mkdtemp(home.data())) return 2;
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+  int status = 0;
+  {
+    rt::Runtime runtime(argc, argv, nullptr);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  std::filesystem::remove_all(home);
+  return status;
+}
