@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   char** command = argv + arg + 1;
+  const bool verbose = std::getenv("PROBE_VERBOSE") != nullptr;
 
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
       } else if (e.type == MapNotify && e.xmap.event == root && window == None) {
         window = e.xmap.window;
         mapped = NowMs();
+        if (verbose) std::fprintf(stderr, "mapped at %.2f ms\n", mapped - start);
       } else if (e.type == PropertyNotify && e.xproperty.atom == netWmIcon) {
         iconTimes.emplace_back(e.xproperty.window, NowMs());
       }
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
     if (!shot.empty() && shot != last) {
       last.swap(shot);
       painted = lastChange = now;
+      if (verbose) std::fprintf(stderr, "change at %.2f ms\n", now - start);
     }
     if (lastChange > 0 && now - lastChange > settleMs) break;
     usleep(500);

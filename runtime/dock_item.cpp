@@ -1,13 +1,21 @@
 #include "dock_item.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPixmap>
+#include <QImageReader>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "graphics.h"
 #include "internal/picture_image.h"
+#include "internal/sized_icon.h"
 
 namespace rt {
 namespace {
@@ -15,6 +23,94 @@ namespace {
 // Icons and pixmaps need the GUI application; without one the tile is only
 // drawn, never shown.
 bool HasGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// Handing the application's icon to the window system. While the program
+// starts, its first frame goes first: reading, scaling and sending an icon
+// wait until that frame is out, and only the last icon asked for is sent.
+struct HandOver {
+  std::function<QIcon()> waiting;  // makes the icon to show, once it may go
+  bool firstFrameOut = false;
+  bool watching = false;
+};
+
+HandOver& State() {
+  static HandOver state;
+  return state;
+}
+
+// Outside the event loop (tests, start-up code before it) nothing waits.
+bool FirstFrameDue() { return !State().firstFrameOut && QThread::currentThread()->loopLevel() > 0; }
+
+void Flush() {
+  HandOver& s = State();
+  if (!s.waiting || FirstFrameDue()) return;
+  const std::function<QIcon()> make = std::exchange(s.waiting, nullptr);
+  QGuiApplication::setWindowIcon(make());
+}
+
+void FirstFrameOut() {
+  State().firstFrameOut = true;
+  Flush();
+}
+
+// Notes the first exposure of a window; the window paints while that event
+// is handled, so the hand-over is queued behind it.
+class FirstFrameWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      deleteLater();
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &FirstFrameOut, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+void WatchFirstFrame() {
+  HandOver& s = State();
+  if (s.watching) return;
+  s.watching = true;
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new FirstFrameWatch(app));
+  // A window that never shows (placed off every screen) holds nothing back for long.
+  QTimer::singleShot(500, app, &FirstFrameOut);
+}
+
+void Show(std::function<QIcon()> make) {
+  State().waiting = std::move(make);
+  if (FirstFrameDue())
+    WatchFirstFrame();
+  else
+    Flush();
+}
+
+// The icon showing now, or the one about to.
+QIcon Current() { return State().waiting ? State().waiting() : QGuiApplication::windowIcon(); }
+
+// icon-16.png ... icon-256.png of the folder, else its icon.png alone.
+QIcon OwnIcon(const std::filesystem::path& folder) {
+  QList<QString> files;
+  QList<QSize> sizes;
+  for (int size : IconSizes()) {
+    const auto file = folder / ("icon-" + std::to_string(size) + ".png");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    files << QString::fromStdString(file.string());
+    sizes << QSize(size, size);
+  }
+  if (files.isEmpty()) {
+    const QString file = QString::fromStdString((folder / "icon.png").string());
+    QImageReader header(file, "png");
+    header.setAutoDetectImageFormat(false);  // no image plug-in is asked
+    const QSize size = header.size();
+    if (!size.isValid()) return {};
+    files << file;
+    sizes << size;
+  }
+  return IconFromFiles(files, sizes);
+}
 
 }  // namespace
 
@@ -34,23 +130,34 @@ void DockItem::UpdateNow() {
   if (!HasGui()) return;
   // Taken as the drawing first replaces it, so an icon set at start-up after
   // this item was made is the one that ResetIcon gives back.
-  if (replacingOwnIcon) ownIcon_->icon = QGuiApplication::windowIcon();
-  QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(*tile_))));
+  if (replacingOwnIcon) ownIcon_->icon = Current();
+  // The tile as it is now, scaled to the sizes a taskbar picks from.
+  Show([tile = ImageOf(*tile_)] { return IconFromTile(tile); });
 }
 
 void DockItem::ResetIcon() {
   ++resets_;
   if (!showsDrawing_) return;  // the own icon is showing already
   showsDrawing_ = false;
-  if (HasGui()) QGuiApplication::setWindowIcon(ownIcon_->icon);
+  if (HasGui()) Show([icon = ownIcon_->icon] { return icon; });
 }
 
 void LoadApplicationIcon() {
   const std::string folder = PictureFolder();
   if (folder.empty() || !HasGui()) return;
-  QPixmap icon;
-  if (icon.load(QString::fromStdString((std::filesystem::path(folder) / "icon.png").string())))
-    QGuiApplication::setWindowIcon(QIcon(icon));
+  const QIcon icon = OwnIcon(folder);
+  if (icon.isNull()) return;
+  // Handed over from the event loop, so that it waits for the first frame.
+  State().waiting = [icon] { return icon; };
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [] { Show(std::exchange(State().waiting, nullptr)); }, Qt::QueuedConnection);
+}
+
+void _IconsWaitForFirstFrame() {
+  HandOver& s = State();
+  s.waiting = nullptr;
+  s.firstFrameOut = false;
+  s.watching = false;
 }
 
 }  // namespace rt

@@ -22,7 +22,8 @@ class DockItem {
 
   // Draws on the tile; nothing shows until UpdateNow.
   rt::Graphics& Graphics() { return tile_->Graphics(); }
-  // Shows the tile's drawing as it is now in place of the application's icon.
+  // Shows the tile's drawing as it is now in place of the application's icon,
+  // scaled smoothly to the sizes a taskbar picks from (256 down to 16).
   void UpdateNow();
   // Gives back the application's own icon (the one it had before the first
   // UpdateNow that replaced it).
@@ -43,8 +44,15 @@ class DockItem {
   Int64 resets_ = 0;
 };
 
-// Sets icon.png of the pictures folder, when there is one, as the
-// application's own icon. Called once at start-up.
+// Sets the application's own icon from the pictures folder: icon-16.png to
+// icon-256.png, the sizes a taskbar picks from, or icon.png where those are
+// missing. Called once at start-up; the files are read when the icon is
+// first shown, from the event loop.
 void LoadApplicationIcon();
+
+// While the event loop runs and no window has been shown yet, the icons that
+// UpdateNow, ResetIcon and LoadApplicationIcon hand over wait for the first
+// frame, the last one winning. For tests: start again as before that frame.
+void _IconsWaitForFirstFrame();
 
 }  // namespace rt

@@ -39,10 +39,28 @@ void WarnWithoutJapaneseFont() {
              stderr);
 }
 
+namespace {
+
+// The installed face that stands for "Osaka", named directly: asked for a
+// family it does not have, Qt first gathers fontconfig's fallbacks for that
+// name (a sort of every font) before it tries the substitutes.
+QString FamilyName(const std::string& family) {
+  if (family != "Osaka") return QString::fromStdString(family);
+  static const QString osaka = [] {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : QFont::substitutes(QStringLiteral("Osaka")))
+      if (installed.contains(face, Qt::CaseInsensitive)) return face;
+    return QStringLiteral("Osaka");
+  }();
+  return osaka;
+}
+
+}  // namespace
+
 QFont FontFor(const std::string& family, double pixelSize, bool bold, bool underline) {
   InstallFontSubstitutions();
   QFont font;  // the application's font
-  if (!family.empty() && family != "System") font.setFamily(QString::fromStdString(family));
+  if (!family.empty() && family != "System") font.setFamily(FamilyName(family));
   if (pixelSize > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
   font.setBold(bold);
   font.setUnderline(underline);

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 
 #include <algorithm>
 #include <climits>
@@ -82,9 +83,13 @@ Ref<Picture> Picture::_OpenFromApp(const std::string& fileName) {
   ++Reads();
   const std::string folder = PictureFolder();
   if (folder.empty()) return nullptr;
-  QImage image;
   const auto file = std::filesystem::path(folder) / fileName;
-  if (!image.load(QString::fromStdString(file.string()))) return nullptr;
+  // The pictures are PNG files, which Qt reads itself: without the format
+  // named and its guessing off, Qt loads every image plug-in to ask it first.
+  QImageReader reader(QString::fromStdString(file.string()), "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) return nullptr;
   return PictureFromImage(std::move(image));
 }
 

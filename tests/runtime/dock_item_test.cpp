@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/graphics.h"
 #include "runtime/internal/picture_image.h"
@@ -25,6 +36,33 @@ QColor Shown() {
   const QImage image = QGuiApplication::windowIcon().pixmap(64, 64).toImage();
   if (image.isNull()) return {};
   return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The sizes the application's icon offers the window system, largest first.
+std::vector<int> ShownSizes() {
+  std::vector<int> sizes;
+  for (const QSize& s : QGuiApplication::windowIcon().availableSizes()) sizes.push_back(s.width());
+  std::sort(sizes.rbegin(), sizes.rend());
+  return sizes;
+}
+
+const std::vector<int> kTaskbarSizes{256, 128, 64, 48, 32, 24, 16};
+
+// Runs `step` inside a running event loop, as the program's start-up runs,
+// and keeps the loop going until `done` holds (or a generous limit passes).
+void InEventLoop(const std::function<void()>& step, const std::function<bool()>& done) {
+  QEventLoop loop;
+  QElapsedTimer limit;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done() || limit.hasExpired(10000)) loop.quit();
+  });
+  QTimer::singleShot(0, [&] {
+    step();
+    limit.start();
+    poll.start(5);
+  });
+  loop.exec();
 }
 
 class DockItemTest : public testing::Test {
@@ -77,7 +115,86 @@ TEST_F(DockItemTest, LoadApplicationIconTakesIconPngOfThePicturesFolder) {
 
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
+  QCoreApplication::processEvents();  // handed over from the event loop
   EXPECT_EQ(Shown(), QColor(Qt::yellow));
+  EXPECT_EQ(ShownSizes(), std::vector<int>{32});
+}
+
+// Each size comes from its own file: the sizes a taskbar picks from.
+TEST_F(DockItemTest, LoadApplicationIconPrefersTheSizedFiles) {
+  QTemporaryDir pictures;
+  QImage big(256, 256, QImage::Format_ARGB32);
+  big.fill(Qt::yellow);
+  ASSERT_TRUE(big.save(pictures.filePath("icon.png")));
+  for (int size : kTaskbarSizes) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(QColor(size - 1, 0, 255 - size + 1));
+    ASSERT_TRUE(icon.save(pictures.filePath(QStringLiteral("icon-%1.png").arg(size))));
+  }
+  SetPictureFolder(pictures.path().toStdString());
+  LoadApplicationIcon();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(ShownSizes(), kTaskbarSizes);
+  for (int size : kTaskbarSizes) {
+    const QImage shown = QGuiApplication::windowIcon().pixmap(size, size).toImage();
+    ASSERT_EQ(shown.size(), QSize(size, size));
+    EXPECT_EQ(shown.pixelColor(size / 2, size / 2), QColor(size - 1, 0, 255 - size + 1)) << size;
+  }
+}
+
+// The tile goes to the taskbar at every size it picks from, each scaled
+// smoothly from the whole 512 x 512 drawing: fine stripes of red and blue
+// blend into purple instead of leaving one of the two.
+TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
+  DockItem dock;
+  dock.Graphics().ForeColor(RGB(255, 0, 0));
+  dock.Graphics().FillRect(0, 0, 512, 256);
+  dock.Graphics().ForeColor(RGB(0, 0, 255));
+  for (Int64 x = 1; x < 512; x += 2) dock.Graphics().FillRect(x, 0, 1, 256);  // top half striped
+  dock.Graphics().FillRect(0, 256, 512, 256);  // bottom half blue
+  dock.UpdateNow();
+
+  ASSERT_EQ(ShownSizes(), kTaskbarSizes);
+  for (int size : kTaskbarSizes) {
+    const QImage shown = QGuiApplication::windowIcon().pixmap(size, size).toImage();
+    ASSERT_EQ(shown.size(), QSize(size, size));
+    const QColor stripes = shown.pixelColor(size / 2, size / 4);
+    EXPECT_NEAR(stripes.red(), 128, 8) << size;
+    EXPECT_NEAR(stripes.blue(), 128, 8) << size;
+    EXPECT_EQ(shown.pixelColor(size / 2, size * 3 / 4), QColor(Qt::blue)) << size;
+  }
+}
+
+// While the program starts, the first frame goes first: the tile drawn
+// during the opening reaches the window system once a window has shown, and
+// only the last icon asked for does.
+TEST_F(DockItemTest, BeforeTheFirstFrameTheLastIconWaitsForIt) {
+  _IconsWaitForFirstFrame();
+  DockItem dock;
+  QWidget window;
+  QColor duringOpening;
+  InEventLoop(
+      [&] {
+        Paint(dock, RGB(255, 0, 0));
+        dock.UpdateNow();
+        Paint(dock, RGB(0, 255, 0));
+        dock.UpdateNow();
+        EXPECT_TRUE(dock.ShowsDrawing());
+        duringOpening = Shown();
+        window.show();
+      },
+      [] { return Shown() != QColor(Qt::blue); });
+  EXPECT_EQ(duringOpening, QColor(Qt::blue));
+  EXPECT_EQ(Shown(), QColor(Qt::green));
+
+  // After the first frame an update shows at once, and the reset finds the
+  // icon that showed before the opening's drawing.
+  Paint(dock, RGB(255, 0, 0));
+  dock.UpdateNow();
+  EXPECT_EQ(Shown(), QColor(Qt::red));
+  dock.ResetIcon();
+  EXPECT_EQ(Shown(), QColor(Qt::blue));
 }
 
 }  // namespace
