@@ -64,6 +64,37 @@ TEST(Graphics, DrawPictureAtOwnSizeAndScaled) {
     EXPECT_EQ(At(canvas, pt.x(), pt.y()), qRgb(255, 0, 0)) << pt.x() << "," << pt.y();
 }
 
+// A picture drawn over the whole of another at its own size: an opaque one
+// leaves exactly its pixels, a partly transparent one still lets the old
+// drawing show through, and drawing on either afterwards leaves the other be.
+TEST(Graphics, DrawPictureOverTheWholePicture) {
+  Picture tile(16, 16);
+  tile.Graphics().ForeColor(RGB(0, 0, 255));
+  tile.Graphics().FillRect(0, 0, 16, 16);
+
+  Picture opaque(16, 16);
+  opaque.Graphics().ForeColor(RGB(255, 0, 0));
+  opaque.Graphics().FillRect(0, 0, 16, 16);
+  opaque.Graphics().ForeColor(RGB(0, 255, 0));
+  opaque.Graphics().FillRect(4, 4, 2, 2);
+  tile.Graphics().DrawPicture(opaque, 0, 0);
+  EXPECT_EQ(ImageOf(tile), ImageOf(opaque));
+
+  opaque.Graphics().ForeColor(RGB(255, 255, 0));
+  opaque.Graphics().FillRect(0, 0, 16, 16);
+  EXPECT_EQ(At(tile, 0, 0), qRgb(255, 0, 0));
+  tile.Graphics().ForeColor(RGB(0, 0, 0));
+  tile.Graphics().FillRect(0, 0, 1, 1);
+  EXPECT_EQ(At(opaque, 0, 0), qRgb(255, 255, 0));
+
+  Picture holed(16, 16);  // red with a transparent corner
+  holed.Graphics().ForeColor(RGB(255, 0, 0));
+  holed.Graphics().FillRect(1, 0, 15, 16);
+  tile.Graphics().DrawPicture(holed, 0, 0);
+  EXPECT_EQ(At(tile, 0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(At(tile, 8, 8), qRgb(255, 0, 0));
+}
+
 TEST(Graphics, DrawPictureTakesTheSourceRectangle) {
   // An emblem whose top-left quarter is blue and the rest transparent, drawn
   // into the bottom-right corner of the Dock picture.
