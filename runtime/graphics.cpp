@@ -40,10 +40,12 @@ QStringList Fit(const QString& paragraph, const QFont& font, const QFontMetricsF
 }
 
 bool Opaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (qAlpha(line[x]) != 255) return false;
+    QRgb all = ~QRgb(0);  // a line at a time, so the loop vectorises
+    for (int x = 0; x < width; ++x) all &= line[x];
+    if (qAlpha(all) != 255) return false;
   }
   return true;
 }
