@@ -49,7 +49,8 @@ QString FamilyName(const std::string& family) {
   static const QString osaka = [] {
     const QStringList installed = QFontDatabase::families();
     for (const QString& face : QFont::substitutes(QStringLiteral("Osaka")))
-      if (installed.contains(face, Qt::CaseInsensitive)) return face;
+      for (const QString& name : installed)
+        if (name.compare(face, Qt::CaseInsensitive) == 0) return name;
     return QStringLiteral("Osaka");
   }();
   return osaka;
