@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "runtime/internal/colors.h"
@@ -42,7 +43,6 @@ void Window::Constructor() {
   CreateControls();
   AddMenuHandlers();
   InstallMenuShortcuts(*this);
-  if (!placed_) Place();
   Live().push_back(shared_from_this());
   opened_ = true;
   try {
@@ -51,10 +51,12 @@ void Window::Constructor() {
     Unregister();
     throw;
   }
+  // After the opening, which may resize the window or put it where it was.
+  if (!placed_) Place();
   if (visible_) Show();
 }
 
-// The first placement: centred on the main screen.
+// The first placement: centred on the main screen at the window's size.
 void Window::Place() {
   Ref<ScreenInfo> screen = Screen(0);
   if (!screen) return;
@@ -250,7 +252,12 @@ QWidget* Window::ContentWidget() const { return widget_.get(); }
 
 void Window::_SetOpacity(float value) {
   opacity_ = value;
+  opacity_set_ = true;
   widget_->setWindowOpacity(double(value));
+}
+
+void Window::ApplyOpacity() {
+  if (QWindow* native = widget_->windowHandle(); native && opacity_set_) native->setOpacity(double(opacity_));
 }
 
 const PropertyTable& Window::Table() {
@@ -307,5 +314,13 @@ Ref<Window> FrontWindow() {
 namespace WindowExtensions {
 void Opacity(Window& window, float value) { window._SetOpacity(value); }
 }  // namespace WindowExtensions
+
+namespace testing {
+double PlatformOpacity(const Window& window) {
+  const QWidget* widget = window.ContentWidget();
+  const QWindow* native = widget->windowHandle();
+  return native ? native->opacity() : widget->windowOpacity();
+}
+}  // namespace testing
 
 }  // namespace rt

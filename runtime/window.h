@@ -74,9 +74,6 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   // Asks the window to close, as its close box does.
   void Close();
 
-  // The last opacity given to WindowExtensions::Opacity, exactly as given.
-  float LastOpacity() const { return opacity_; }
-
   void _AddControl(const std::string& name, Ref<Control> control);
   Ref<Control> _ControlByName(std::string_view name) const;
   Ref<Control> _ControlByNameIndex(std::string_view name, Int64 index) const;
@@ -113,6 +110,9 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   const PropertyTable& Properties() const override { return Table(); }
 
  private:
+  // Gives the native window the opacity asked for, once it exists: Qt keeps
+  // an opacity set before then in 8 bits only.
+  void ApplyOpacity();
   void Place();
   void ApplyBackground();
   void Unregister();
@@ -126,7 +126,8 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   bool visible_ = true;
   bool placed_ = false;
   bool opened_ = false;
-  float opacity_ = 1.0f;
+  float opacity_ = 1.0f;  // as asked for; nothing reads it but _ApplyOpacity
+  bool opacity_set_ = false;
   std::shared_ptr<RectControl> pressed_control_;
   bool pressed_window_ = false;
   std::weak_ptr<Control> hovered_;
@@ -147,5 +148,11 @@ namespace WindowExtensions {
 // passed on unchanged (no clamping here).
 void Opacity(Window& window, float value);
 }  // namespace WindowExtensions
+
+namespace testing {
+// The opacity the platform window holds (what the window system is given),
+// for tests that check what reaches the screen.
+double PlatformOpacity(const Window& window);
+}  // namespace testing
 
 }  // namespace rt

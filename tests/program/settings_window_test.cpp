@@ -145,7 +145,7 @@ TEST_F(SettingsWindowTest, SliderSetsOpacityBothPercentsAndTrans) {
   auto w = Open();
   Open_Pref();
   Window2()->Slider1()->Value(75);
-  EXPECT_EQ(w->LastOpacity(), 0.75f);
+  EXPECT_EQ(rt::testing::PlatformOpacity(*w), 0.75f);
   EXPECT_EQ(Window2()->TransText()->Text(), "75");
   EXPECT_EQ(w->TransText()->Text(), "75");
   EXPECT_EQ(w->Slider1()->Value(), 75);
