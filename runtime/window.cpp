@@ -145,6 +145,19 @@ void Window::Visible(bool v) {
   if (opened_) v ? Show() : Hide();
 }
 
+namespace {
+
+bool HasFlag(const QWidget& widget, Qt::WindowType flag) { return widget.windowFlags().testFlag(flag); }
+
+}  // namespace
+
+bool Window::CloseButton() const { return HasFlag(*widget_, Qt::WindowCloseButtonHint); }
+void Window::CloseButton(bool v) { widget_->setWindowFlag(Qt::WindowCloseButtonHint, v); }
+bool Window::MinimizeButton() const { return HasFlag(*widget_, Qt::WindowMinimizeButtonHint); }
+void Window::MinimizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, v); }
+bool Window::MaximizeButton() const { return HasFlag(*widget_, Qt::WindowMaximizeButtonHint); }
+void Window::MaximizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, v); }
+
 void Window::Show() {
   widget_->show();
   widget_->raise();
@@ -274,10 +287,10 @@ const PropertyTable& Window::Table() {
       StoredProp("MaxWidth", PropType::Int64),
       StoredProp("MaxHeight", PropType::Int64),
       StoredProp("Frame", PropType::Int64),
-      StoredProp("CloseButton", PropType::Boolean),
+      Prop<W, bool>("CloseButton", PropType::Boolean, &W::CloseButton, &W::CloseButton),
       StoredProp("Resizeable", PropType::Boolean),
-      StoredProp("MaximizeButton", PropType::Boolean),
-      StoredProp("MinimizeButton", PropType::Boolean),
+      Prop<W, bool>("MaximizeButton", PropType::Boolean, &W::MaximizeButton, &W::MaximizeButton),
+      Prop<W, bool>("MinimizeButton", PropType::Boolean, &W::MinimizeButton, &W::MinimizeButton),
       StoredProp("FullScreenButton", PropType::Boolean),
       StoredProp("Composite", PropType::Boolean),
       StoredProp("MacProcID", PropType::Int64),
@@ -320,6 +333,12 @@ double PlatformOpacity(const Window& window) {
   const QWidget* widget = window.ContentWidget();
   const QWindow* native = widget->windowHandle();
   return native ? native->opacity() : widget->windowOpacity();
+}
+
+TitleBar PlatformTitleBar(const Window& window) {
+  const QWidget& widget = *window.ContentWidget();
+  return {HasFlag(widget, Qt::WindowCloseButtonHint), HasFlag(widget, Qt::WindowMinimizeButtonHint),
+          HasFlag(widget, Qt::WindowMaximizeButtonHint), widget.minimumSize() != widget.maximumSize()};
 }
 }  // namespace testing
 

@@ -69,6 +69,14 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   void HasBackColor(bool v);
   bool Visible() const;
   void Visible(bool v);
+  // The title bar's buttons, as the platform window is asked to show them.
+  // The window's size stays fixed whatever they say.
+  bool CloseButton() const;
+  void CloseButton(bool v);
+  bool MinimizeButton() const;
+  void MinimizeButton(bool v);
+  bool MaximizeButton() const;
+  void MaximizeButton(bool v);
   void Show();
   void Hide();
   // Asks the window to close, as its close box does.
@@ -153,6 +161,14 @@ namespace testing {
 // The opacity the platform window holds (what the window system is given),
 // for tests that check what reaches the screen.
 double PlatformOpacity(const Window& window);
+
+// The title bar's buttons that the platform window is asked for, and whether
+// the user can resize it.
+struct TitleBar {
+  bool close, minimize, maximize, resizable;
+  bool operator==(const TitleBar&) const = default;
+};
+TitleBar PlatformTitleBar(const Window& window);
 }  // namespace testing
 
 }  // namespace rt

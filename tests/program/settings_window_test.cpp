@@ -49,6 +49,17 @@ class SettingsWindowTest : public CalendarTest {
   }
 };
 
+// Both windows have a fixed size; only the settings window has a maximise
+// button, which therefore cannot enlarge it.
+TEST_F(SettingsWindowTest, TitleBarButtonsFollowEachWindowsDesign) {
+  auto w = Open();
+  using F = rt::testing::TitleBar;
+  EXPECT_EQ(rt::testing::PlatformTitleBar(*w),
+            (F{.close = true, .minimize = true, .maximize = false, .resizable = false}));
+  EXPECT_EQ(rt::testing::PlatformTitleBar(*Window2()),
+            (F{.close = true, .minimize = true, .maximize = true, .resizable = false}));
+}
+
 TEST_F(SettingsWindowTest, FirstUseBuildsTheDesignedWindowAndLaterUsesReturnIt) {
   Open();
   auto s = Window2();
