@@ -12,6 +12,7 @@
 #include "runtime/application.h"
 #include "runtime/control.h"
 #include "runtime/internal/colors.h"
+#include "runtime/internal/control_widget.h"
 #include "runtime/window.h"
 
 namespace rt::for_tests {
@@ -34,7 +35,7 @@ void ClearPlatformQuit() {
 }  // namespace
 
 bool LookOf(const Control& control, WidgetLook& look) {
-  const QWidget* widget = control.Widget();
+  const QWidget* widget = control.Widget<QWidget>();
   if (!widget) return false;
   const QRect g = widget->geometry();
   look.left = g.left();
@@ -66,7 +67,7 @@ std::vector<const Control*> FocusOrder(const Window& window) {
   const QWidget* content = window.ContentWidget();
   for (const QWidget* w = content->nextInFocusChain(); w && w != content; w = w->nextInFocusChain())
     for (const Ref<Control>& c : window.Controls())
-      if (c->Widget() == w) order.push_back(c.get());
+      if (c->Widget<QWidget>() == w) order.push_back(c.get());
   return order;
 }
 

@@ -30,11 +30,9 @@ std::vector<std::shared_ptr<Window>>& Closed() {
 
 Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { widget_->setAutoFillBackground(true); }
 
+// The controls' widgets go with the window's widget tree, their one owner.
 Window::~Window() {
-  for (const Ref<Control>& c : controls_) {
-    c->ReleaseWidget();
-    c->DetachFromWindow();
-  }
+  for (const Ref<Control>& c : controls_) c->DetachFromWindow();
   controls_.clear();
 }
 
