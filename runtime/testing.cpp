@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "runtime/application.h"
 #include "runtime/control.h"
@@ -60,6 +61,19 @@ bool LookOf(const Control& control, WidgetLook& look) {
     look.maximum = slider->maximum();
   }
   return true;
+}
+
+double PlatformOpacity(const Window& window) {
+  const QWidget* widget = window.ContentWidget();
+  const QWindow* native = widget->windowHandle();
+  return native ? native->opacity() : widget->windowOpacity();
+}
+
+TitleBar PlatformTitleBar(const Window& window) {
+  const QWidget& widget = *window.ContentWidget();
+  const Qt::WindowFlags flags = widget.windowFlags();
+  return {flags.testFlag(Qt::WindowCloseButtonHint), flags.testFlag(Qt::WindowMinimizeButtonHint),
+          flags.testFlag(Qt::WindowMaximizeButtonHint), widget.minimumSize() != widget.maximumSize()};
 }
 
 std::vector<const Control*> FocusOrder(const Window& window) {

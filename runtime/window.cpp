@@ -326,18 +326,4 @@ namespace WindowExtensions {
 void Opacity(Window& window, float value) { window._SetOpacity(value); }
 }  // namespace WindowExtensions
 
-namespace testing {
-double PlatformOpacity(const Window& window) {
-  const QWidget* widget = window.ContentWidget();
-  const QWindow* native = widget->windowHandle();
-  return native ? native->opacity() : widget->windowOpacity();
-}
-
-TitleBar PlatformTitleBar(const Window& window) {
-  const QWidget& widget = *window.ContentWidget();
-  return {HasFlag(widget, Qt::WindowCloseButtonHint), HasFlag(widget, Qt::WindowMinimizeButtonHint),
-          HasFlag(widget, Qt::WindowMaximizeButtonHint), widget.minimumSize() != widget.maximumSize()};
-}
-}  // namespace testing
-
 }  // namespace rt

@@ -157,18 +157,4 @@ namespace WindowExtensions {
 void Opacity(Window& window, float value);
 }  // namespace WindowExtensions
 
-namespace testing {
-// The opacity the platform window holds (what the window system is given),
-// for tests that check what reaches the screen.
-double PlatformOpacity(const Window& window);
-
-// The title bar's buttons that the platform window is asked for, and whether
-// the user can resize it.
-struct TitleBar {
-  bool close, minimize, maximize, resizable;
-  bool operator==(const TitleBar&) const = default;
-};
-TitleBar PlatformTitleBar(const Window& window);
-}  // namespace testing
-
 }  // namespace rt

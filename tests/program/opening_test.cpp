@@ -13,6 +13,7 @@
 #include "runtime/application.h"
 #include "runtime/dock_item.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(OpeningTest, WithoutPreferencesOpensTodaysMonthWithTheDefaults) {
   EXPECT_FALSE(w->DayTxt()->Visible());
 
   EXPECT_EQ(w->BackColor(), rt::RGB(255, 255, 255));
-  EXPECT_EQ(rt::testing::PlatformOpacity(*w), 1.0f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 1.0f);
   EXPECT_EQ(Module1::Trans, 100);
   EXPECT_EQ(w->TransText()->Text(), "100");
   EXPECT_EQ(w->Slider1()->Value(), 100);
@@ -216,7 +217,7 @@ TEST_P(OpeningOpacityTest, StoredPercentSetsOpacityPercentTextAndSlider) {
   const OpacityCase& c = GetParam();
   WritePrefs(PrefsLines{.trans = c.stored}.Lines());
   auto w = Open();
-  EXPECT_EQ(rt::testing::PlatformOpacity(*w), c.opacity);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), c.opacity);
   EXPECT_EQ(Module1::Trans, c.trans);
   EXPECT_EQ(w->TransText()->Text(), c.text);
   EXPECT_EQ(w->Slider1()->Value(), c.trans);
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OpeningTest, NinetyPercentIsTheFloatNearestPointNine) {
   WritePrefs(PrefsLines{.trans = "90"}.Lines());
-  EXPECT_EQ(rt::testing::PlatformOpacity(*Open()), 0.8999999761581421);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*Open()), 0.8999999761581421);
 }
 
 struct ColorCase {

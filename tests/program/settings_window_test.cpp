@@ -8,6 +8,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/dock_item.h"
 #include "runtime/menu.h"
+#include "runtime/testing.h"
 #include "settings_window/open_pref.h"
 #include "settings_window/window2.h"
 
@@ -53,10 +54,10 @@ class SettingsWindowTest : public CalendarTest {
 // button, which therefore cannot enlarge it.
 TEST_F(SettingsWindowTest, TitleBarButtonsFollowEachWindowsDesign) {
   auto w = Open();
-  using F = rt::testing::TitleBar;
-  EXPECT_EQ(rt::testing::PlatformTitleBar(*w),
+  using F = rt::for_tests::TitleBar;
+  EXPECT_EQ(rt::for_tests::PlatformTitleBar(*w),
             (F{.close = true, .minimize = true, .maximize = false, .resizable = false}));
-  EXPECT_EQ(rt::testing::PlatformTitleBar(*Window2()),
+  EXPECT_EQ(rt::for_tests::PlatformTitleBar(*Window2()),
             (F{.close = true, .minimize = true, .maximize = true, .resizable = false}));
 }
 
@@ -156,7 +157,7 @@ TEST_F(SettingsWindowTest, SliderSetsOpacityBothPercentsAndTrans) {
   auto w = Open();
   Open_Pref();
   Window2()->Slider1()->Value(75);
-  EXPECT_EQ(rt::testing::PlatformOpacity(*w), 0.75f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 0.75f);
   EXPECT_EQ(Window2()->TransText()->Text(), "75");
   EXPECT_EQ(w->TransText()->Text(), "75");
   EXPECT_EQ(w->Slider1()->Value(), 75);
