@@ -52,6 +52,22 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build folder of its own; any finding fails the run.
+sanitizer_suite() {
+  local flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  local suppressions="$PWD/tests/lsan.supp"
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
+  cmake --build build-asan -j"$(nproc)"
+  # verify_asan_link_order=0: the midnight test preloads libfaketime.
+  (cd build-asan &&
+    ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:verify_asan_link_order=0 \
+    LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure --timeout 240 -j"$(nproc)")
+}
+
 case "${1:-run}" in
   run)
     install_packages "${run_packages[@]}"
@@ -69,5 +85,8 @@ cmake --build build -j"$(nproc)" "${build_targets[@]}"
 
 case "${1:-run}" in
   run) exec build/tarv ;;
-  test) cd build && exec ctest --output-on-failure --timeout 120 -j"$(nproc)" ;;
+  test)
+    (cd build && ctest --output-on-failure --timeout 120 -j"$(nproc)")
+    sanitizer_suite
+    ;;
 esac

@@ -8,6 +8,7 @@
 
 #include "runtime/handlers.h"
 #include "runtime/window.h"
+#include "runtime/internal/control_widget.h"
 
 namespace rt {
 
@@ -21,12 +22,12 @@ PushButton::PushButton(rt::Window& window) : TextControl(window) {
 
 void PushButton::Caption(const std::string& v) {
   caption_ = v;
-  if (auto* b = static_cast<QPushButton*>(Widget())) b->setText(QString::fromStdString(v));
+  if (auto* b = Widget<QPushButton>()) b->setText(QString::fromStdString(v));
 }
 
 void PushButton::Default(bool v) {
   default_ = v;
-  if (auto* b = static_cast<QPushButton*>(Widget())) b->setDefault(v);
+  if (auto* b = Widget<QPushButton>()) b->setDefault(v);
 }
 
 void PushButton::Push() {
@@ -46,7 +47,7 @@ const PropertyTable& PushButton::Table() {
 
 void ToggleButton::Caption(const std::string& v) {
   caption_ = v;
-  if (auto* b = static_cast<QAbstractButton*>(Widget())) b->setText(QString::fromStdString(v));
+  if (auto* b = Widget<QAbstractButton>()) b->setText(QString::fromStdString(v));
 }
 
 bool ToggleButton::Store(bool v) {
@@ -57,7 +58,7 @@ bool ToggleButton::Store(bool v) {
 }
 
 void ToggleButton::Sync() {
-  if (auto* b = static_cast<QAbstractButton*>(Widget())) b->setChecked(value_);
+  if (auto* b = Widget<QAbstractButton>()) b->setChecked(value_);
 }
 
 const PropertyTable& ToggleButton::Table() {
@@ -137,7 +138,7 @@ BevelButton::BevelButton(rt::Window& window) : TextControl(window) {
 
 void BevelButton::Caption(const std::string& v) {
   caption_ = v;
-  if (auto* l = static_cast<QLabel*>(Widget())) l->setText(QString::fromStdString(v));
+  if (auto* l = Widget<QLabel>()) l->setText(QString::fromStdString(v));
 }
 
 const PropertyTable& BevelButton::Table() {

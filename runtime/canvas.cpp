@@ -5,6 +5,7 @@
 
 #include "runtime/internal/picture_image.h"
 #include "runtime/picture.h"
+#include "runtime/internal/control_widget.h"
 
 namespace rt {
 namespace {
@@ -33,7 +34,7 @@ Canvas::Canvas(rt::Window& window) : RectControl(window) { SetWidget(new CanvasW
 
 void Canvas::Backdrop(Ref<Picture> picture) {
   backdrop_ = std::move(picture);
-  if (Widget()) Widget()->update();
+  if (auto* w = Widget<QWidget>()) w->update();
 }
 
 const PropertyTable& Canvas::Table() {

@@ -1,24 +1,22 @@
 #include "runtime/control.h"
 
 #include <QFont>
-#include <QWidget>
 
+#include "runtime/internal/control_widget.h"
 #include "runtime/internal/fonts.h"
-#include "runtime/internal/window_widget.h"
 #include "runtime/window.h"
 
 namespace rt {
 
-Control::Control(rt::Window& window) : window_(&window) {}
+Control::Control(rt::Window& window) : window_(&window), widget_(std::make_unique<WidgetGuard>()) {}
 
-Control::~Control() { ReleaseWidget(); }
+// A control that goes while its window stays takes its widget out of the
+// tree: the widget's events would otherwise reach a control that is gone.
+Control::~Control() { delete widget_->widget.data(); }
 
-void Control::ReleaseWidget() {
-  delete widget_;
-  widget_ = nullptr;
+WindowWidget* Control::Parent() const {
+  return window_ ? static_cast<WindowWidget*>(window_->ContentWidget()) : nullptr;
 }
-
-QWidget* Control::Parent() const { return window_ ? window_->ContentWidget() : nullptr; }
 
 const PropertyTable& Control::Table() {
   static const PropertyTable table(nullptr, {
@@ -47,7 +45,7 @@ void RectControl::Height(Int64 v) {
 
 void RectControl::Visible(bool v) {
   visible_ = v;
-  if (Widget()) Widget()->setVisible(v);
+  if (auto* w = Widget<QWidget>()) w->setVisible(v);
 }
 
 void RectControl::Enabled(bool v) {
@@ -57,15 +55,15 @@ void RectControl::Enabled(bool v) {
 
 void RectControl::HelpTag(const std::string& v) {
   help_tag_ = v;
-  if (Widget()) Widget()->setToolTip(QString::fromStdString(v));
+  if (auto* w = Widget<QWidget>()) w->setToolTip(QString::fromStdString(v));
 }
 
 void RectControl::ApplyGeometry() {
-  if (Widget()) Widget()->setGeometry(int(left_), int(top_), int(width_), int(height_));
+  if (auto* w = Widget<QWidget>()) w->setGeometry(int(left_), int(top_), int(width_), int(height_));
 }
 
 void RectControl::ApplyEnabled() {
-  if (Widget()) Widget()->setEnabled(enabled_);
+  if (auto* w = Widget<QWidget>()) w->setEnabled(enabled_);
 }
 
 const PropertyTable& RectControl::Table() {
@@ -117,10 +115,11 @@ void TextControl::Underline(bool v) {
 }
 
 void TextControl::ApplyFont() {
-  if (!Widget()) return;
+  QWidget* w = Widget<QWidget>();
+  if (!w) return;
   QFont font = FontFor(font_, size_, bold_, underline_);
   font.setItalic(italic_);
-  Widget()->setFont(font);
+  w->setFont(font);
 }
 
 const PropertyTable& TextControl::Table() {

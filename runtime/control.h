@@ -11,11 +11,10 @@
 #include "runtime/record.h"
 #include "runtime/ref.h"
 
-class QWidget;
-
 namespace rt {
 
 class Window;
+class WindowWidget;
 
 // Index of a control that belongs to no control set (the Int32 minimum).
 constexpr Int64 kNoIndex = -2147483648LL;
@@ -41,18 +40,26 @@ class Control : public PropertyObject, public std::enable_shared_from_this<Contr
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
 
-  // Drops the platform widget; the window does this before it goes.
-  void ReleaseWidget();
+  // The window calls this as it goes; its widget tree takes the control's
+  // widget with it, and the control lives on without one.
   void DetachFromWindow() { window_ = nullptr; }
-  QWidget* Widget() const { return widget_; }
+  // The platform widget that shows the control, null once its window's
+  // widget tree has deleted it; for the runtime's own code, which includes
+  // runtime/internal/control_widget.h.
+  template <class W>
+  W* Widget() const;
 
  protected:
-  void SetWidget(QWidget* widget) { widget_ = widget; }
-  QWidget* Parent() const;
+  template <class W>
+  void SetWidget(W* widget);
+  // The window's content area, the parent of the control's widget.
+  WindowWidget* Parent() const;
 
  private:
+  struct WidgetGuard;
+
   rt::Window* window_;
-  QWidget* widget_ = nullptr;  // owned through the window's widget tree
+  std::unique_ptr<WidgetGuard> widget_;
   std::string name_;
   Int64 index_ = kNoIndex;
 };

@@ -12,8 +12,11 @@ std::function<LocalTime()>& Clock() {
 }
 
 // time() and localtime_r() on purpose: end-to-end tests move the clock with
-// libfaketime, which intercepts exactly these.
+// libfaketime, which intercepts exactly these. localtime_r() keeps the zone it
+// read first, so tzset() reads it again (TZ, or a changed /etc/localtime):
+// after a laptop changes zone, the day turns at the new zone's midnight.
 LocalTime MachineTime() {
+  tzset();
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "runtime/internal/colors.h"
+#include "runtime/internal/control_widget.h"
 
 namespace rt {
 
@@ -18,12 +19,12 @@ Label::Label(rt::Window& window) : TextControl(window) {
 
 void Label::Text(const std::string& v) {
   text_ = v;
-  if (auto* label = static_cast<QLabel*>(Widget())) label->setText(QString::fromStdString(v));
+  if (auto* label = Widget<QLabel>()) label->setText(QString::fromStdString(v));
 }
 
 void Label::TextColor(Color v) {
   color_ = v;
-  if (QWidget* w = Widget()) {
+  if (QWidget* w = Widget<QWidget>()) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::WindowText, ToQColor(v));
     w->setPalette(palette);
@@ -32,7 +33,7 @@ void Label::TextColor(Color v) {
 
 void Label::TextAlign(Int64 v) {
   align_ = v;
-  if (auto* label = static_cast<QLabel*>(Widget())) {
+  if (auto* label = Widget<QLabel>()) {
     Qt::Alignment h = v == 1 ? Qt::AlignHCenter : v == 2 ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(h | Qt::AlignVCenter);
   }

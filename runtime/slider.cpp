@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/handlers.h"
+#include "runtime/internal/control_widget.h"
 
 namespace rt {
 
@@ -54,7 +55,7 @@ void Slider::LiveScroll(bool v) {
 }
 
 void Slider::Sync() {
-  auto* slider = static_cast<QSlider*>(Widget());
+  auto* slider = Widget<QSlider>();
   if (!slider) return;
   QSignalBlocker quiet(slider);
   slider->setRange(int(minimum_), int(maximum_));

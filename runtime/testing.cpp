@@ -8,10 +8,12 @@
 #include <QSlider>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "runtime/application.h"
 #include "runtime/control.h"
 #include "runtime/internal/colors.h"
+#include "runtime/internal/control_widget.h"
 #include "runtime/window.h"
 
 namespace rt::for_tests {
@@ -34,7 +36,7 @@ void ClearPlatformQuit() {
 }  // namespace
 
 bool LookOf(const Control& control, WidgetLook& look) {
-  const QWidget* widget = control.Widget();
+  const QWidget* widget = control.Widget<QWidget>();
   if (!widget) return false;
   const QRect g = widget->geometry();
   look.left = g.left();
@@ -61,12 +63,25 @@ bool LookOf(const Control& control, WidgetLook& look) {
   return true;
 }
 
+double PlatformOpacity(const Window& window) {
+  const QWidget* widget = window.ContentWidget();
+  const QWindow* native = widget->windowHandle();
+  return native ? native->opacity() : widget->windowOpacity();
+}
+
+TitleBar PlatformTitleBar(const Window& window) {
+  const QWidget& widget = *window.ContentWidget();
+  const Qt::WindowFlags flags = widget.windowFlags();
+  return {flags.testFlag(Qt::WindowCloseButtonHint), flags.testFlag(Qt::WindowMinimizeButtonHint),
+          flags.testFlag(Qt::WindowMaximizeButtonHint), widget.minimumSize() != widget.maximumSize()};
+}
+
 std::vector<const Control*> FocusOrder(const Window& window) {
   std::vector<const Control*> order;
   const QWidget* content = window.ContentWidget();
   for (const QWidget* w = content->nextInFocusChain(); w && w != content; w = w->nextInFocusChain())
     for (const Ref<Control>& c : window.Controls())
-      if (c->Widget() == w) order.push_back(c.get());
+      if (c->Widget<QWidget>() == w) order.push_back(c.get());
   return order;
 }
 

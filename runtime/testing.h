@@ -33,6 +33,17 @@ struct WidgetLook {
 // False for a control without a widget (a timer); `look` is then untouched.
 bool LookOf(const Control& control, WidgetLook& look);
 
+// The opacity the platform window holds: what the window system is given.
+double PlatformOpacity(const Window& window);
+
+// The title bar's buttons that the platform window is asked for, and whether
+// the user can resize it.
+struct TitleBar {
+  bool close, minimize, maximize, resizable;
+  bool operator==(const TitleBar&) const = default;
+};
+TitleBar PlatformTitleBar(const Window& window);
+
 // The window's controls in the platform's focus chain, the order Tab follows.
 std::vector<const Control*> FocusOrder(const Window& window);
 

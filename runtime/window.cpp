@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "runtime/internal/colors.h"
@@ -29,11 +30,9 @@ std::vector<std::shared_ptr<Window>>& Closed() {
 
 Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { widget_->setAutoFillBackground(true); }
 
+// The controls' widgets go with the window's widget tree, their one owner.
 Window::~Window() {
-  for (const Ref<Control>& c : controls_) {
-    c->ReleaseWidget();
-    c->DetachFromWindow();
-  }
+  for (const Ref<Control>& c : controls_) c->DetachFromWindow();
   controls_.clear();
 }
 
@@ -42,7 +41,6 @@ void Window::Constructor() {
   CreateControls();
   AddMenuHandlers();
   InstallMenuShortcuts(*this);
-  if (!placed_) Place();
   Live().push_back(shared_from_this());
   opened_ = true;
   try {
@@ -51,10 +49,12 @@ void Window::Constructor() {
     Unregister();
     throw;
   }
+  // After the opening, which may resize the window or put it where it was.
+  if (!placed_) Place();
   if (visible_) Show();
 }
 
-// The first placement: centred on the main screen.
+// The first placement: centred on the main screen at the window's size.
 void Window::Place() {
   Ref<ScreenInfo> screen = Screen(0);
   if (!screen) return;
@@ -142,6 +142,19 @@ void Window::Visible(bool v) {
   visible_ = v;
   if (opened_) v ? Show() : Hide();
 }
+
+namespace {
+
+bool HasFlag(const QWidget& widget, Qt::WindowType flag) { return widget.windowFlags().testFlag(flag); }
+
+}  // namespace
+
+bool Window::CloseButton() const { return HasFlag(*widget_, Qt::WindowCloseButtonHint); }
+void Window::CloseButton(bool v) { widget_->setWindowFlag(Qt::WindowCloseButtonHint, v); }
+bool Window::MinimizeButton() const { return HasFlag(*widget_, Qt::WindowMinimizeButtonHint); }
+void Window::MinimizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMinimizeButtonHint, v); }
+bool Window::MaximizeButton() const { return HasFlag(*widget_, Qt::WindowMaximizeButtonHint); }
+void Window::MaximizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, v); }
 
 void Window::Show() {
   widget_->show();
@@ -250,7 +263,12 @@ QWidget* Window::ContentWidget() const { return widget_.get(); }
 
 void Window::_SetOpacity(float value) {
   opacity_ = value;
+  opacity_set_ = true;
   widget_->setWindowOpacity(double(value));
+}
+
+void Window::ApplyOpacity() {
+  if (QWindow* native = widget_->windowHandle(); native && opacity_set_) native->setOpacity(double(opacity_));
 }
 
 const PropertyTable& Window::Table() {
@@ -267,10 +285,10 @@ const PropertyTable& Window::Table() {
       StoredProp("MaxWidth", PropType::Int64),
       StoredProp("MaxHeight", PropType::Int64),
       StoredProp("Frame", PropType::Int64),
-      StoredProp("CloseButton", PropType::Boolean),
+      Prop<W, bool>("CloseButton", PropType::Boolean, &W::CloseButton, &W::CloseButton),
       StoredProp("Resizeable", PropType::Boolean),
-      StoredProp("MaximizeButton", PropType::Boolean),
-      StoredProp("MinimizeButton", PropType::Boolean),
+      Prop<W, bool>("MaximizeButton", PropType::Boolean, &W::MaximizeButton, &W::MaximizeButton),
+      Prop<W, bool>("MinimizeButton", PropType::Boolean, &W::MinimizeButton, &W::MinimizeButton),
       StoredProp("FullScreenButton", PropType::Boolean),
       StoredProp("Composite", PropType::Boolean),
       StoredProp("MacProcID", PropType::Int64),

@@ -69,13 +69,18 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   void HasBackColor(bool v);
   bool Visible() const;
   void Visible(bool v);
+  // The title bar's buttons, as the platform window is asked to show them.
+  // The window's size stays fixed whatever they say.
+  bool CloseButton() const;
+  void CloseButton(bool v);
+  bool MinimizeButton() const;
+  void MinimizeButton(bool v);
+  bool MaximizeButton() const;
+  void MaximizeButton(bool v);
   void Show();
   void Hide();
   // Asks the window to close, as its close box does.
   void Close();
-
-  // The last opacity given to WindowExtensions::Opacity, exactly as given.
-  float LastOpacity() const { return opacity_; }
 
   void _AddControl(const std::string& name, Ref<Control> control);
   Ref<Control> _ControlByName(std::string_view name) const;
@@ -113,6 +118,9 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   const PropertyTable& Properties() const override { return Table(); }
 
  private:
+  // Gives the native window the opacity asked for, once it exists: Qt keeps
+  // an opacity set before then in 8 bits only.
+  void ApplyOpacity();
   void Place();
   void ApplyBackground();
   void Unregister();
@@ -126,7 +134,8 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   bool visible_ = true;
   bool placed_ = false;
   bool opened_ = false;
-  float opacity_ = 1.0f;
+  float opacity_ = 1.0f;  // as asked for; nothing reads it but _ApplyOpacity
+  bool opacity_set_ = false;
   std::shared_ptr<RectControl> pressed_control_;
   bool pressed_window_ = false;
   std::weak_ptr<Control> hovered_;

@@ -90,6 +90,9 @@ bool WindowWidget::event(QEvent* e) {
       QToolTip::hideText();
     return true;
   }
+  // The native window is made (again) on the first show and after a change
+  // of flags; it then starts from Qt's 8-bit copy of the opacity.
+  if (e->type() == QEvent::WinIdChange || e->type() == QEvent::Show) window_.ApplyOpacity();
   return QWidget::event(e);
 }
 

@@ -1,8 +1,6 @@
 // Opening the calendar window: what it shows without a preferences file, where
 // the day cells sit, how the stored position, opacity and colour come back,
 // and closing.
-#include <QGuiApplication>
-#include <QWindow>
 
 #include <fstream>
 #include <map>
@@ -15,6 +13,7 @@
 #include "runtime/application.h"
 #include "runtime/dock_item.h"
 #include "runtime/screen.h"
+#include "runtime/testing.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ TEST_F(OpeningTest, WithoutPreferencesOpensTodaysMonthWithTheDefaults) {
   EXPECT_FALSE(w->DayTxt()->Visible());
 
   EXPECT_EQ(w->BackColor(), rt::RGB(255, 255, 255));
-  EXPECT_EQ(w->LastOpacity(), 1.0f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 1.0f);
   EXPECT_EQ(Module1::Trans, 100);
   EXPECT_EQ(w->TransText()->Text(), "100");
   EXPECT_EQ(w->Slider1()->Value(), 100);
@@ -74,6 +73,14 @@ TEST_F(OpeningTest, WithoutPreferencesOpensTodaysMonthWithTheDefaults) {
   // Nothing shown, nothing created.
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(std::filesystem::exists(PrefsFolder()));
+}
+
+// Placed once the opening has made it small, so a first start sits in the
+// middle of the 1440 x 900 screen rather than where the design size would.
+TEST_F(OpeningTest, AFirstStartIsCentredOnTheMainScreenAtTheCalendarSize) {
+  auto w = Open();
+  EXPECT_EQ(w->Left(), (1440 - 102) / 2);
+  EXPECT_EQ(w->Top(), (900 - 114) / 2);
 }
 
 TEST_F(OpeningTest, SharedSettingsAreZeroUntilTheWindowOpens) {
@@ -194,16 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"two_screens_beyond", 2000, 3000, true, 786, 1338}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The opacity the window system holds for the calendar window (it keeps it in
-// steps of 1/255).
-double ShownOpacity(const class Window1& w) {
-  for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (window->title().toStdString() == w.Title()) return window->opacity();
-  }
-  ADD_FAILURE() << "no platform window titled " << w.Title();
-  return -1;
-}
-
 // The stored opacity percent: applied as the float nearest percent / 100.
 struct OpacityCase {
   const char* name;
@@ -220,7 +217,7 @@ TEST_P(OpeningOpacityTest, StoredPercentSetsOpacityPercentTextAndSlider) {
   const OpacityCase& c = GetParam();
   WritePrefs(PrefsLines{.trans = c.stored}.Lines());
   auto w = Open();
-  EXPECT_NEAR(ShownOpacity(*w), c.opacity, 1.0 / 255);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), c.opacity);
   EXPECT_EQ(Module1::Trans, c.trans);
   EXPECT_EQ(w->TransText()->Text(), c.text);
   EXPECT_EQ(w->Slider1()->Value(), c.trans);
@@ -245,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OpeningTest, NinetyPercentIsTheFloatNearestPointNine) {
   WritePrefs(PrefsLines{.trans = "90"}.Lines());
-  EXPECT_EQ(static_cast<double>(Open()->LastOpacity()), 0.8999999761581421);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*Open()), 0.8999999761581421);
 }
 
 struct ColorCase {

@@ -13,6 +13,7 @@
 #include "runtime/dock_item.h"
 #include "runtime/folder_item.h"
 #include "runtime/text_streams.h"
+#include "runtime/testing.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(PreferencesTest, ReadingTruncatesNumbersTowardZero) {
   EXPECT_EQ(w->Top(), 12);
   EXPECT_EQ(w->Left(), -3);
   EXPECT_EQ(Module1::Trans, 80);
-  EXPECT_EQ(w->LastOpacity(), 0.8f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 0.8f);
   EXPECT_TRUE(w->RadioButton1(2)->Value());
 }
 
@@ -231,7 +232,7 @@ TEST_F(PreferencesTest, FiveLineFileOpensInTheCalendarFormOpaqueWithoutDock) {
   EXPECT_FALSE(w->Win_Small);
   EXPECT_EQ(w->Width(), 102);
   EXPECT_EQ(w->Height(), 114);
-  EXPECT_EQ(w->LastOpacity(), 1.0f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 1.0f);
   EXPECT_EQ(Module1::Trans, 100);
   EXPECT_FALSE(w->CheckBox1()->Value());
   EXPECT_TRUE(w->RadioButton1(0)->Value());
@@ -291,7 +292,7 @@ TEST_P(PreferencesStyleTest, StyleOutsideTheButtonsKeepsTheFirst) {
   // The opening ran to its end.
   EXPECT_EQ(w->Title(), "1.1.月");
   EXPECT_EQ(w->D[2]->Text(), " 1");
-  EXPECT_EQ(w->LastOpacity(), 1.0f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 1.0f);
   EXPECT_EQ(App()->DockItem().Updates(), 1);
 }
 
@@ -311,7 +312,7 @@ TEST_F(PreferencesTest, ReadingWhatASaveWrites) {
   EXPECT_EQ(w->BackColor(), rt::RGB(255, 0, 0));
   EXPECT_EQ(Module1::My_Col, rt::RGB(255, 0, 0));
   EXPECT_EQ(w->Width(), 102);
-  EXPECT_EQ(w->LastOpacity(), 0.8f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 0.8f);
   EXPECT_EQ(w->TransText()->Text(), "80");
   EXPECT_EQ(w->Slider1()->Value(), 80);
   EXPECT_TRUE(w->CheckBox1()->Value());

@@ -11,6 +11,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/dock_item.h"
 #include "runtime/menu.h"
+#include "runtime/testing.h"
 
 namespace {
 
@@ -81,11 +82,11 @@ TEST_F(SettingsStripTest, SettingsCommandWidensAndOpensTheSettingsWindow) {
 // The strip's slider changes the percent and Trans, not the opacity.
 TEST_F(SettingsStripTest, SliderSetsPercentAndTransButNotTheOpacity) {
   auto w = Open();
-  ASSERT_EQ(w->LastOpacity(), 1.0f);
+  ASSERT_EQ(rt::for_tests::PlatformOpacity(*w), 1.0f);
   w->Slider1()->Value(75);
   EXPECT_EQ(w->TransText()->Text(), "75");
   EXPECT_EQ(Module1::Trans, 75);
-  EXPECT_EQ(w->LastOpacity(), 1.0f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 1.0f);
 }
 
 // The window is out of sight while the picker is up; the chosen colour is

@@ -8,6 +8,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/dock_item.h"
 #include "runtime/menu.h"
+#include "runtime/testing.h"
 #include "settings_window/open_pref.h"
 #include "settings_window/window2.h"
 
@@ -48,6 +49,17 @@ class SettingsWindowTest : public CalendarTest {
     return Open();
   }
 };
+
+// Both windows have a fixed size; only the settings window has a maximise
+// button, which therefore cannot enlarge it.
+TEST_F(SettingsWindowTest, TitleBarButtonsFollowEachWindowsDesign) {
+  auto w = Open();
+  using F = rt::for_tests::TitleBar;
+  EXPECT_EQ(rt::for_tests::PlatformTitleBar(*w),
+            (F{.close = true, .minimize = true, .maximize = false, .resizable = false}));
+  EXPECT_EQ(rt::for_tests::PlatformTitleBar(*Window2()),
+            (F{.close = true, .minimize = true, .maximize = true, .resizable = false}));
+}
 
 TEST_F(SettingsWindowTest, FirstUseBuildsTheDesignedWindowAndLaterUsesReturnIt) {
   Open();
@@ -145,7 +157,7 @@ TEST_F(SettingsWindowTest, SliderSetsOpacityBothPercentsAndTrans) {
   auto w = Open();
   Open_Pref();
   Window2()->Slider1()->Value(75);
-  EXPECT_EQ(w->LastOpacity(), 0.75f);
+  EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 0.75f);
   EXPECT_EQ(Window2()->TransText()->Text(), "75");
   EXPECT_EQ(w->TransText()->Text(), "75");
   EXPECT_EQ(w->Slider1()->Value(), 75);

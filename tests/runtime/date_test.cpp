@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace rt {
 namespace {
 
@@ -28,6 +33,35 @@ TEST_F(DateTest, ReadsTheClockSeamAndTheMachineClockWhenCleared) {
   EXPECT_GE(now.Year(), 2024);
   EXPECT_GE(now.Month(), 1);
   EXPECT_LE(now.Month(), 12);
+}
+
+// Sets TZ for the life of the object, then puts the caller's back.
+class ZoneScope {
+ public:
+  ZoneScope() {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+  }
+  ~ZoneScope() {
+    saved_ ? setenv("TZ", saved_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+  void Set(const char* tz) { setenv("TZ", tz, 1); }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// A machine that changes zone while running: the next Date is in the new
+// zone. 14 hours east and 12 hours west of UTC are 26 hours apart, so their
+// days differ at every moment.
+TEST_F(DateTest, TheMachineClockFollowsAChangeOfTimeZone) {
+  ZoneScope zone;
+  zone.Set("EAST-14");
+  const Date east;
+  zone.Set("WEST+12");
+  const Date west;
+  EXPECT_NE(east.Day(), west.Day());
+  EXPECT_NE(east.Hour(), west.Hour());
 }
 
 TEST_F(DateTest, DayOfWeekCountsFromSunday) {
