@@ -7,6 +7,7 @@
 #include "calendar_window/window1.h"
 #include "runtime/application.h"
 #include "runtime/date.h"
+#include "runtime/first_frame.h"
 #include "runtime/screen.h"
 
 namespace {
@@ -108,7 +109,8 @@ void Window1::Event_Open() {
   TransText()->Text(rt::Str(Module1::Trans));
   Slider1()->Value(Module1::Trans);
 
-  if (CheckBox1()->Value()) Draw_Dock();
+  // The tile is for the taskbar; the window's first frame goes first.
+  if (CheckBox1()->Value()) rt::AfterFirstFrame([this] { Draw_Dock(); });
 }
 
 void Window1::Make_Cells() {

@@ -1,19 +1,17 @@
 #include "dock_item.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QThread>
-#include <QTimer>
-#include <QWindow>
 
 #include <filesystem>
 #include <functional>
 #include <utility>
 
+#include "first_frame.h"
 #include "graphics.h"
+#include "internal/first_frame.h"
 #include "internal/picture_image.h"
 #include "internal/sized_icon.h"
 
@@ -26,11 +24,11 @@ bool HasGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance
 
 // Handing the application's icon to the window system. While the program
 // starts, its first frame goes first: reading, scaling and sending an icon
-// wait until that frame is out, and only the last icon asked for is sent.
+// wait until that frame is out and the program's steps waiting for it have
+// run, and only the last icon asked for is sent.
 struct HandOver {
   std::function<QIcon()> waiting;  // makes the icon to show, once it may go
-  bool firstFrameOut = false;
-  bool watching = false;
+  bool queued = false;
 };
 
 HandOver& State() {
@@ -38,52 +36,23 @@ HandOver& State() {
   return state;
 }
 
-// Outside the event loop (tests, start-up code before it) nothing waits.
-bool FirstFrameDue() { return !State().firstFrameOut && QThread::currentThread()->loopLevel() > 0; }
-
 void Flush() {
   HandOver& s = State();
-  if (!s.waiting || FirstFrameDue()) return;
+  s.queued = false;
+  if (!s.waiting) return;
   const std::function<QIcon()> make = std::exchange(s.waiting, nullptr);
   QGuiApplication::setWindowIcon(make());
 }
 
-void FirstFrameOut() {
-  State().firstFrameOut = true;
-  Flush();
-}
-
-// Notes the first exposure of a window; the window paints while that event
-// is handled, so the hand-over is queued behind it.
-class FirstFrameWatch : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
-      QCoreApplication::instance()->removeEventFilter(this);
-      deleteLater();
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &FirstFrameOut, Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
-
-void WatchFirstFrame() {
-  HandOver& s = State();
-  if (s.watching) return;
-  s.watching = true;
-  QCoreApplication* app = QCoreApplication::instance();
-  app->installEventFilter(new FirstFrameWatch(app));
-  // A window that never shows (placed off every screen) holds nothing back for long.
-  QTimer::singleShot(500, app, &FirstFrameOut);
-}
-
 void Show(std::function<QIcon()> make) {
-  State().waiting = std::move(make);
-  if (FirstFrameDue())
-    WatchFirstFrame();
-  else
+  HandOver& s = State();
+  s.waiting = std::move(make);
+  if (!FirstFrameDue()) {
     Flush();
+  } else if (!s.queued) {
+    s.queued = true;
+    AfterFirstFrameSteps(&Flush);
+  }
 }
 
 // The icon showing now, or the one about to.
@@ -154,10 +123,8 @@ void LoadApplicationIcon() {
 }
 
 void _IconsWaitForFirstFrame() {
-  HandOver& s = State();
-  s.waiting = nullptr;
-  s.firstFrameOut = false;
-  s.watching = false;
+  State() = HandOver();
+  _WaitForFirstFrameAgain();
 }
 
 }  // namespace rt

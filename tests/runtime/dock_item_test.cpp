@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,8 +18,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "runtime/first_frame.h"
 #include "runtime/graphics.h"
 #include "runtime/internal/picture_image.h"
 
@@ -64,6 +67,22 @@ void InEventLoop(const std::function<void()>& step, const std::function<bool()>&
   });
   loop.exec();
 }
+
+// Calls `changed` at each change of the application's icon (once for each
+// window it reaches).
+class IconChanges : public QObject {
+ public:
+  explicit IconChanges(std::function<void()> changed) : changed_(std::move(changed)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationWindowIconChange) changed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> changed_;
+};
 
 class DockItemTest : public testing::Test {
  protected:
@@ -195,6 +214,52 @@ TEST_F(DockItemTest, BeforeTheFirstFrameTheLastIconWaitsForIt) {
   EXPECT_EQ(Shown(), QColor(Qt::red));
   dock.ResetIcon();
   EXPECT_EQ(Shown(), QColor(Qt::blue));
+}
+
+// Work asked to wait for the first frame runs after it, in order, before the
+// icons wait no more: a tile drawn by such a step is the one icon handed over,
+// not the own icon first. Outside the event loop nothing waits.
+TEST_F(DockItemTest, StepsAfterTheFirstFrameRunBeforeTheIconGoes) {
+  std::vector<std::string> ran;
+  AfterFirstFrame([&] { ran.push_back("at once"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"at once"});
+  ran.clear();
+
+  _IconsWaitForFirstFrame();
+  QTemporaryDir pictures;
+  QImage own(32, 32, QImage::Format_ARGB32);
+  own.fill(Qt::yellow);
+  ASSERT_TRUE(own.save(pictures.filePath("icon.png")));
+  SetPictureFolder(pictures.path().toStdString());
+  DockItem dock;
+  QWidget window;
+  std::vector<QColor> handedOver;
+  IconChanges changes([&] {
+    if (handedOver.empty() || handedOver.back() != Shown()) handedOver.push_back(Shown());
+  });
+  std::vector<std::string> beforeTheFrame;
+  LoadApplicationIcon();  // as at start-up: its hand-over is asked for first
+  InEventLoop(
+      [&] {
+        AfterFirstFrame([&] {
+          ran.push_back("draw");
+          Paint(dock, RGB(255, 0, 0));
+          dock.UpdateNow();
+        });
+        AfterFirstFrame([&] { ran.push_back("second"); });
+        window.show();
+        beforeTheFrame = ran;
+      },
+      [&] { return !handedOver.empty(); });
+  EXPECT_TRUE(beforeTheFrame.empty());
+  EXPECT_EQ(ran, (std::vector<std::string>{"draw", "second"}));
+  EXPECT_EQ(handedOver, std::vector<QColor>{QColor(Qt::red)});
+
+  // Once the frame is out a step runs at once, and the reset finds the own icon.
+  AfterFirstFrame([&] { ran.push_back("late"); });
+  EXPECT_EQ(ran.back(), "late");
+  dock.ResetIcon();
+  EXPECT_EQ(Shown(), QColor(Qt::yellow));
 }
 
 }  // namespace
