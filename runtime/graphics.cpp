@@ -4,7 +4,11 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <array>
+
 #include "internal/fonts.h"
+#include "internal/opaque_images.h"
 #include "internal/picture_image.h"
 #include "picture.h"
 
@@ -39,7 +43,34 @@ QStringList Fit(const QString& paragraph, const QFont& font, const QFontMetricsF
   return lines;
 }
 
+// The cache keys of the last images known opaque. A key changes with every
+// change of an image's pixels, so a change made elsewhere simply forgets it.
+std::array<qint64, 8> knownOpaque{};
+std::size_t nextKnown = 0;
+
+void NoteOpaque(const QImage& image) {
+  knownOpaque[nextKnown] = image.cacheKey();
+  nextKnown = (nextKnown + 1) % knownOpaque.size();
+}
+
+// Notes, once the drawing is done, that an image opaque before it still is:
+// every drawing blends over what is there.
+class OpacityKept {
+ public:
+  explicit OpacityKept(const QImage& image) : image_(image), opaque_(KnownOpaque(image)) {}
+  ~OpacityKept() {
+    if (opaque_) NoteOpaque(image_);
+  }
+  OpacityKept(const OpacityKept&) = delete;
+  OpacityKept& operator=(const OpacityKept&) = delete;
+
+ private:
+  const QImage& image_;
+  bool opaque_;
+};
+
 bool Opaque(const QImage& image) {
+  if (KnownOpaque(image)) return true;
   const int width = image.width(), height = image.height();
   for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -62,11 +93,21 @@ bool CoversExactly(const QImage& target, const QImage& source, const QRect& to, 
 
 }  // namespace
 
+bool KnownOpaque(const QImage& image) {
+  return !image.isNull() && std::find(knownOpaque.begin(), knownOpaque.end(), image.cacheKey()) != knownOpaque.end();
+}
+
 void Graphics::FillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
   QImage& image = ImageOf(target_);
   if (image.isNull() || w <= 0 || h <= 0) return;
-  QPainter painter(&image);
-  painter.fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
+  const QColor color = ToQColor(foreColor_);
+  const bool fillsOpaque = color.alpha() == 255 && QRectF(x, y, w, h).contains(image.rect());
+  {
+    const OpacityKept kept(image);
+    QPainter painter(&image);
+    painter.fillRect(QRectF(x, y, w, h), color);
+  }
+  if (fillsOpaque) NoteOpaque(image);
 }
 
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth,
@@ -75,6 +116,7 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
   if (image.isNull() || text.empty()) return;
   const QFont font = FontFor(textFont_, textSize_, bold_, underline_);
   const QFontMetricsF metrics(font, &image);
+  const OpacityKept kept(image);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.setFont(font);
@@ -103,6 +145,7 @@ void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, In
     image = source;  // the same pixels, shared until either is drawn on
     return;
   }
+  const OpacityKept kept(image);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);  // enlarged faces stay smooth
   painter.drawImage(QRectF(x, y, w, h), source, QRectF(sx, sy, sw, sh));

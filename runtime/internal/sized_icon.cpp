@@ -1,9 +1,16 @@
 #include "sized_icon.h"
 
+#include "opaque_images.h"
+
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 #include <memory>
 #include <utility>
@@ -83,6 +90,51 @@ class SizedIconEngine : public QIconEngine {
   std::shared_ptr<std::vector<Entry>> entries_;
 };
 
+// Each pixel of a 32-bit image (premultiplied or opaque) as the mean of the
+// 2 x 2 it covers: the smooth scaling to half the size, which most of the
+// icon's sizes are, at a fraction of the general scaling's work.
+QImage Halved(const QImage& source) {
+  const int width = source.width() / 2, height = source.height() / 2;
+  QImage half(width, height, source.format());
+  for (int y = 0; y < height; ++y) {
+    const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(2 * y));
+    const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(2 * y + 1));
+    auto* out = reinterpret_cast<quint32*>(half.scanLine(y));
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time: the rows' mean rounded up, then the columns'
+    // rounded down, so the two roundings offset each other.
+    const __m128i one = _mm_set1_epi8(1);
+    for (; x + 4 <= width; x += 4) {
+      const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * x);
+      const auto* low = reinterpret_cast<const __m128i*>(lower + 2 * x);
+      const __m128 first = _mm_castsi128_ps(_mm_avg_epu8(_mm_loadu_si128(up), _mm_loadu_si128(low)));
+      const __m128 second = _mm_castsi128_ps(_mm_avg_epu8(_mm_loadu_si128(up + 1), _mm_loadu_si128(low + 1)));
+      const __m128i even = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+      const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+      const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(even, odd), _mm_and_si128(_mm_xor_si128(even, odd), one));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mean);
+    }
+#endif
+    for (; x < width; ++x) {
+      quint32 pixel = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [shift](quint32 p) { return (p >> shift) & 0xff; };
+        const quint32 sum = channel(upper[2 * x]) + channel(upper[2 * x + 1]) + channel(lower[2 * x]) +
+                            channel(lower[2 * x + 1]);
+        pixel |= ((sum + 2) / 4) << shift;
+      }
+      out[x] = pixel;
+    }
+  }
+  return half;
+}
+
+QImage ScaledTo(const QImage& source, int size) {
+  if (source.width() == 2 * size && source.height() == 2 * size && source.depth() == 32) return Halved(source);
+  return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace
 
 const QList<int>& IconSizes() {
@@ -94,13 +146,18 @@ QIcon IconFromTile(const QImage& tile) {
   // Each size is scaled from the next larger power of two, which keeps the
   // averaging of the smooth scaling close to the full picture's at a fraction
   // of the work of scaling every size from 512.
+  // An opaque tile's premultiplied pixels are already RGB32's: named so,
+  // neither the pixmaps nor the window system's copy look for transparency.
+  const bool opaque = tile.format() == QImage::Format_ARGB32_Premultiplied && KnownOpaque(tile);
   std::vector<Entry> entries;
   QImage source = tile;
   for (int size : IconSizes()) {
-    QImage image = source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = ScaledTo(source, size);
+    if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
     const QSize scaled = image.size();
-    // Moved in, the pixels become the pixmap's without a copy.
-    entries.push_back({scaled, QString(), QPixmap::fromImage(std::move(image)), true});
+    // Moved in, the pixels become the pixmap's without a copy or a search
+    // for transparent pixels.
+    entries.push_back({scaled, QString(), QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection), true});
     if ((size & (size - 1)) == 0) source = entries.back().pixmap.toImage();
   }
   return QIcon(new SizedIconEngine(std::move(entries)));
