@@ -1,11 +1,14 @@
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "internal/fonts.h"
 
@@ -56,16 +59,41 @@ QString FamilyName(const std::string& family) {
   return osaka;
 }
 
+QFont MakeFont(const std::string& family, int pixelSize, bool bold, bool underline) {
+  QFont font;  // the application's font
+  if (!family.empty() && family != "System") font.setFamily(FamilyName(family));
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+// The fonts asked for lately. A QFont kept keeps the face Qt found for it,
+// so drawing the same text sizes again (the Dock tile's month, each day)
+// does not look for the face anew.
+struct KnownFont {
+  std::string family;
+  int pixelSize;
+  bool bold, underline;
+  QFont font;
+};
+
 }  // namespace
 
 QFont FontFor(const std::string& family, double pixelSize, bool bold, bool underline) {
   InstallFontSubstitutions();
-  QFont font;  // the application's font
-  if (!family.empty() && family != "System") font.setFamily(FamilyName(family));
-  if (pixelSize > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
-  font.setBold(bold);
-  font.setUnderline(underline);
-  return font;
+  const int pixels = pixelSize > 0 ? std::max(1, static_cast<int>(std::lround(pixelSize))) : 0;
+  static std::vector<KnownFont> known;
+  static QFont applicationFont;
+  if (!QCoreApplication::instance()) return MakeFont(family, pixels, bold, underline);
+  if (const QFont now = QGuiApplication::font(); !(now == applicationFont) || known.size() > 64) {
+    known.clear();  // made from another application font, or too many to search
+    applicationFont = now;
+  }
+  for (const KnownFont& k : known)
+    if (k.pixelSize == pixels && k.bold == bold && k.underline == underline && k.family == family) return k.font;
+  known.push_back({family, pixels, bold, underline, MakeFont(family, pixels, bold, underline)});
+  return known.back().font;
 }
 
 }  // namespace rt
