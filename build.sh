@@ -17,6 +17,7 @@ run_packages=(
 test_packages=(
   libgtest-dev
   libbenchmark-dev
+  libx11-dev  # bench/startup_probe
   xvfb
   xdotool
   libfaketime

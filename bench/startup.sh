@@ -138,7 +138,7 @@ done
 app_pids=("${pids[@]}")
 
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
-cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }  # the main thread's time on a CPU
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{s += $1} END {print s}'; }  # every thread's time on a CPU
 switches() { awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$1/status"; }
 
 sleep 3
