@@ -60,6 +60,7 @@ void RectControl::HelpTag(const std::string& v) {
 
 void RectControl::ApplyGeometry() {
   if (auto* w = Widget<QWidget>()) w->setGeometry(int(left_), int(top_), int(width_), int(height_));
+  if (rt::Window* window = Window()) window->_FitFocus(*this);
 }
 
 void RectControl::ApplyEnabled() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "runtime/internal/colors.h"
+#include "runtime/internal/control_widget.h"
 #include "runtime/internal/menu_qt.h"
 #include "runtime/internal/window_widget.h"
 #include "runtime/screen.h"
@@ -104,6 +105,7 @@ void Window::Width(Int64 v) {
   g.setWidth(int(v));
   widget_->setFixedSize(g.size());
   widget_->setGeometry(g);
+  FitFocus();
 }
 
 void Window::Height(Int64 v) {
@@ -111,6 +113,22 @@ void Window::Height(Int64 v) {
   g.setHeight(int(v));
   widget_->setFixedSize(g.size());
   widget_->setGeometry(g);
+  FitFocus();
+}
+
+bool Window::_Shows(const RectControl& c) const {
+  return c.Left() >= 0 && c.Top() >= 0 && c.Left() + c.Width() <= Width() && c.Top() + c.Height() <= Height();
+}
+
+void Window::_FitFocus(RectControl& control) const {
+  if (auto* w = control.Widget<QWidget>()) rt::FitFocus(*w, _Shows(control));
+}
+
+// The forms show different parts of one window: whatever leaves the shown
+// part gives up the focus, whatever comes into it takes its own again.
+void Window::FitFocus() {
+  for (const Ref<Control>& c : controls_)
+    if (auto* r = dynamic_cast<RectControl*>(c.get())) _FitFocus(*r);
 }
 
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }

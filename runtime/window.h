@@ -111,6 +111,10 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   RectControl* _ControlAt(Int64 x, Int64 y) const;
   // The topmost visible routed control at a point with a help tag, or null.
   RectControl* _HelpAt(Int64 x, Int64 y) const;
+  // Whether a control lies wholly in the part of the window that is shown.
+  // One that does not takes neither focus nor keys, as nobody can see it.
+  bool _Shows(const RectControl& control) const;
+  void _FitFocus(RectControl& control) const;
 
   QWidget* ContentWidget() const;
   void _SetOpacity(float value);
@@ -122,6 +126,7 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   // an opacity set before then in 8 bits only.
   void ApplyOpacity();
   void Place();
+  void FitFocus();
   void ApplyBackground();
   void Unregister();
   friend class WindowWidget;

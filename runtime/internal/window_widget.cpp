@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QVariant>
 
 #include "runtime/buttons.h"
 #include "runtime/handlers.h"
@@ -65,11 +66,12 @@ void WindowWidget::closeEvent(QCloseEvent* e) {
   window_.Unregister();
 }
 
+// Return presses the default button, but only one the user can see.
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
   if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return QWidget::keyPressEvent(e);
   for (const Ref<Control>& c : window_.Controls()) {
     auto* button = dynamic_cast<PushButton*>(c.get());
-    if (button && button->Default() && button->Visible() && button->Enabled()) {
+    if (button && button->Default() && button->Visible() && button->Enabled() && window_._Shows(*button)) {
       RunHandler([button] { button->Push(); });
       return;
     }
@@ -77,6 +79,19 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void WindowWidget::contextMenuEvent(QContextMenuEvent* e) { PopupMenuBar(window_, e->globalPos()); }
+
+void FitFocus(QWidget& widget, bool shown) {
+  // The widget's own policy, kept from before the first change.
+  static constexpr const char* kOwnPolicy = "tarvOwnFocusPolicy";
+  QVariant own = widget.property(kOwnPolicy);
+  if (!own.isValid()) {
+    own = int(widget.focusPolicy());
+    widget.setProperty(kOwnPolicy, own);
+  }
+  widget.setFocusPolicy(shown ? Qt::FocusPolicy(own.toInt()) : Qt::NoFocus);
+  // Also when the window is not active: it would give the focus back on activation.
+  if (!shown) widget.clearFocus();
+}
 
 bool WindowWidget::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {

@@ -28,4 +28,8 @@ class WindowWidget : public QWidget {
   Window& window_;
 };
 
+// Gives a control's widget its own focus policy while it is shown, and none
+// (letting go of the focus) while it lies outside the shown part of its window.
+void FitFocus(QWidget& widget, bool shown);
+
 }  // namespace rt
