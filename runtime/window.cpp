@@ -174,7 +174,10 @@ void Window::MinimizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMinimizeB
 bool Window::MaximizeButton() const { return HasFlag(*widget_, Qt::WindowMaximizeButtonHint); }
 void Window::MaximizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMaximizeButtonHint, v); }
 
+// Show is how the program brings a window to the user, so a minimised one
+// comes back too (keeping a maximised state).
 void Window::Show() {
+  widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
