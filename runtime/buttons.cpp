@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "runtime/handlers.h"
+#include "runtime/internal/colors.h"
 #include "runtime/window.h"
 #include "runtime/internal/control_widget.h"
 
@@ -129,11 +130,20 @@ BevelButton::BevelButton(rt::Window& window) : TextControl(window) {
   auto* strip = new QLabel(Parent());
   strip->setAttribute(Qt::WA_TransparentForMouseEvents);
   strip->setAlignment(Qt::AlignCenter);
-  strip->setStyleSheet(
-      "QLabel { border: 1px solid #a8a8a8;"
-      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfbfb, stop:1 #e2e2e2); }");
   SetWidget(strip);
   ApplyFont();
+  TextColor(text_color_);
+}
+
+// The strip paints its own light face, so its caption keeps its own colour
+// whatever the desktop's theme.
+void BevelButton::TextColor(Color v) {
+  text_color_ = v;
+  if (auto* strip = Widget<QLabel>())
+    strip->setStyleSheet(
+        QString("QLabel { border: 1px solid #a8a8a8; color: %1;"
+                " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfbfb, stop:1 #e2e2e2); }")
+            .arg(ToQColor(v).name()));
 }
 
 void BevelButton::Caption(const std::string& v) {

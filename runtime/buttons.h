@@ -97,7 +97,7 @@ class BevelButton : public TextControl {
   bool Value() const { return value_; }
   void Value(bool v) { value_ = v; }
   Color TextColor() const { return text_color_; }
-  void TextColor(Color v) { text_color_ = v; }
+  void TextColor(Color v);
 
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }

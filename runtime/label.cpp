@@ -4,6 +4,7 @@
 
 #include "runtime/internal/colors.h"
 #include "runtime/internal/control_widget.h"
+#include "runtime/window.h"
 
 namespace rt {
 
@@ -22,13 +23,16 @@ void Label::Text(const std::string& v) {
   if (auto* label = Widget<QLabel>()) label->setText(QString::fromStdString(v));
 }
 
+// The designed colour belongs to a window with a colour of its own; on a
+// window that follows the desktop's theme the text follows it too, or black
+// text would vanish on a dark theme.
 void Label::TextColor(Color v) {
   color_ = v;
-  if (QWidget* w = Widget<QWidget>()) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(v));
-    w->setPalette(palette);
-  }
+  QWidget* w = Widget<QWidget>();
+  if (!w) return;
+  QPalette palette;
+  if (Window() && Window()->HasBackColor()) palette.setColor(QPalette::WindowText, ToQColor(v));
+  w->setPalette(palette);
 }
 
 void Label::TextAlign(Int64 v) {

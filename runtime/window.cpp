@@ -10,6 +10,7 @@
 #include "runtime/internal/control_widget.h"
 #include "runtime/internal/menu_qt.h"
 #include "runtime/internal/window_widget.h"
+#include "runtime/label.h"
 #include "runtime/screen.h"
 
 namespace rt {
@@ -134,8 +135,9 @@ void Window::FitFocus() {
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }
 void Window::Title(const std::string& v) { widget_->setWindowTitle(QString::fromStdString(v)); }
 
-// A window without a colour of its own (HasBackColor False) shows the
-// platform's window colour.
+// A window with a colour of its own paints it, and its captions in their
+// designed colours, whatever the desktop's theme; one without (HasBackColor
+// False) follows the theme throughout, so it stays legible in a dark one.
 void Window::BackColor(Color v) {
   back_color_ = v;
   ApplyBackground();
@@ -147,10 +149,11 @@ void Window::HasBackColor(bool v) {
 }
 
 void Window::ApplyBackground() {
-  QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Window, has_back_color_ ? ToQColor(back_color_)
-                                                     : QApplication::palette().color(QPalette::Window));
-  widget_->setPalette(palette);
+  // An empty palette inherits all of the theme, also when the theme changes.
+  widget_->setPalette(has_back_color_ ? OwnColourPalette(back_color_) : QPalette());
+  // Labels show their designed colours only on a window's own colour.
+  for (const Ref<Control>& c : controls_)
+    if (auto* label = dynamic_cast<Label*>(c.get())) label->TextColor(label->TextColor());
 }
 
 bool Window::Visible() const { return opened_ ? widget_->isVisible() : visible_; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 #include "runtime/basics.h"
 
@@ -11,6 +12,25 @@ inline QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c),
 
 inline Color FromQColor(const QColor& c) {
   return (Color(255 - c.alpha()) << 24) | RGB(c.red(), c.green(), c.blue());
+}
+
+// The palette of a window with a colour of its own: that colour, and the
+// designed text colour (black) for the captions drawn on it, whatever the
+// desktop's theme. Styles draw captions in WindowText (Fusion) or Text
+// (Adwaita); Base is the face of check box and radio indicators, whose marks
+// are drawn in Text, so it turns light with it. A disabled caption is greyed
+// towards the background. Push buttons keep the theme's face and text.
+inline QPalette OwnColourPalette(Color back) {
+  const QColor window = ToQColor(back);
+  const QColor greyed(window.red() / 2, window.green() / 2, window.blue() / 2);
+  QPalette palette;
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::Base, Qt::white);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+    palette.setColor(role, Qt::black);
+    palette.setColor(QPalette::Disabled, role, greyed);
+  }
+  return palette;
 }
 
 }  // namespace rt
