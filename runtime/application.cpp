@@ -10,6 +10,7 @@
 #include "runtime/dock_item.h"
 #include "runtime/fonts.h"
 #include "runtime/handlers.h"
+#include "runtime/internal/qt_texts.h"
 #include "runtime/internal/quit_signals.h"
 #include "runtime/window.h"
 
@@ -132,6 +133,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   QGuiApplication::setDesktopFileName("tarv");
   InstallFontSubstitutions();
   WarnWithoutJapaneseFont();
+  InstallQtTranslation();
   LoadApplicationIcon();
   InstallQuitSignals();
 }
