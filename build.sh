@@ -11,6 +11,7 @@ run_packages=(
   cmake g++ make
   qt6-base-dev
   fonts-ipafont-gothic
+  qt6-translations-l10n  # Qt's own texts in Japanese
 )
 
 # What the tests need on top, one package a line.
@@ -27,6 +28,8 @@ test_packages=(
   appstream
   qt6-wayland  # the Wayland session tests
   weston
+  openbox  # the window-manager tests
+  adwaita-qt6  # the dark style tests
 )
 
 # Installs those of the given packages that are missing, with apt-get as root
