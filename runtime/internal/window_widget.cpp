@@ -88,6 +88,7 @@ void FitFocus(QWidget& widget, bool shown) {
     own = int(widget.focusPolicy());
     widget.setProperty(kOwnPolicy, own);
   }
+  if (own.toInt() == Qt::NoFocus) return;  // labels and canvases never take it
   widget.setFocusPolicy(shown ? Qt::FocusPolicy(own.toInt()) : Qt::NoFocus);
   // Also when the window is not active: it would give the focus back on activation.
   if (!shown) widget.clearFocus();
