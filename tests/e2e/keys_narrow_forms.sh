@@ -38,7 +38,7 @@ keys_open_nothing() {
   shift
   xdotool windowfocus --sync "$win"
   xdotool key --delay 30 "$@"
-  xdotool mousemove --sync --window "$win" 5 5 click 3
+  click_at "$win" 5 5 3
   menu=$(wait_for_other_window "$win" "context menu after: $*")
   expected=$(printf '%s\n' "$win" "$menu" | sort | paste -sd' ')
   [ "$(visible_windows)" = "$expected" ] ||
