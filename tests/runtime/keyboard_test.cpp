@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ struct StripWindow {
 struct Form {
   rt::Int64 width, height;
 };
+void PrintTo(const Form& f, std::ostream* os) { *os << f.width << " x " << f.height; }
 
 class HiddenStrip : public testing::TestWithParam<Form> {};
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <ostream>
+
 #include "test_window.h"
 
 namespace {
@@ -15,6 +17,7 @@ struct Case {
   bool hidden;
   Qt::WindowStates after;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ShowTest : public testing::TestWithParam<Case> {};
 
