@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <string>
 
-#include "calendar_window/module1.h"
-#include "calendar_window/startup.h"
-#include "calendar_window/window1.h"
-#include "runtime/application.h"
-#include "runtime/date.h"
-#include "runtime/picture.h"
+#include "module1.h"
+#include "startup.h"
+#include "window1.h"
+#include "application.h"
+#include "date.h"
+#include "picture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Cost of the calendar rules over the ranges the calendar can show.
-#include "rules/rules.h"
+#include "rules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The colours of the month view, by role.
 #pragma once
 
-#include "runtime/basics.h"
+#include "basics.h"
 
 namespace colors {
 constexpr rt::Color kBlack = rt::RGB(0, 0, 0);

@@ -1,14 +1,14 @@
 // The Dock icon (the taskbar icon elsewhere): the month as the window shows
 // it, or today's date, day or weekday in large type, over the background
 // colour, with the emblem in the bottom-right corner. Drawn anew each time.
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/pictures.h"
-#include "calendar_window/today_text.h"
-#include "calendar_window/window1.h"
-#include "runtime/date.h"
-#include "runtime/dock_item.h"
-#include "runtime/graphics.h"
+#include "app.h"
+#include "module1.h"
+#include "pictures.h"
+#include "today_text.h"
+#include "window1.h"
+#include "date.h"
+#include "dock_item.h"
+#include "graphics.h"
 
 namespace {
 

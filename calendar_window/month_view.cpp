@@ -1,9 +1,9 @@
 // The month view: paints one month into the 42 day cells and the labels.
-#include "calendar_window/pictures.h"
-#include "calendar_window/window1.h"
-#include "calendar_window/colors.h"
-#include "calendar_window/today_text.h"
-#include "runtime/date.h"
+#include "pictures.h"
+#include "window1.h"
+#include "colors.h"
+#include "today_text.h"
+#include "date.h"
 
 void Window1::Reset_Day() {
   for (Int64 i = 1; i <= 42; ++i) {

@@ -1,10 +1,10 @@
 // The five picture buttons of the top row: previous year, previous month,
 // today, next month, next year. Each shows its pressed face from the press
 // to the release, and steps on the release.
-#include "calendar_window/colors.h"
-#include "calendar_window/pictures.h"
-#include "calendar_window/window1.h"
-#include "runtime/date.h"
+#include "colors.h"
+#include "pictures.h"
+#include "window1.h"
+#include "date.h"
 
 bool Window1::Canvas1_MouseDown(rt::Canvas& c, Int64, Int64) {
   // In the small form this button is the blank holder of the day number.

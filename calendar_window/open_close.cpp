@@ -1,14 +1,14 @@
 // Opening and closing the calendar window.
 #include <algorithm>
 
-#include "calendar_window/colors.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/pictures.h"
-#include "calendar_window/window1.h"
-#include "runtime/application.h"
-#include "runtime/date.h"
-#include "runtime/first_frame.h"
-#include "runtime/screen.h"
+#include "colors.h"
+#include "module1.h"
+#include "pictures.h"
+#include "window1.h"
+#include "application.h"
+#include "date.h"
+#include "first_frame.h"
+#include "screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calendar_window/pictures.h"
+#include "pictures.h"
 
 #include <map>
 #include <string>

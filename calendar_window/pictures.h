@@ -3,8 +3,8 @@
 // load that fails gives nil and is tried again at the next use.
 #pragma once
 
-#include "runtime/picture.h"
-#include "runtime/ref.h"
+#include "picture.h"
+#include "ref.h"
 
 rt::Ref<rt::Picture> BakYea();
 rt::Ref<rt::Picture> BakYea2();

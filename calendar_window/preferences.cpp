@@ -4,14 +4,14 @@
 //   6 small form "True"/"False"         7 opacity percent
 //   8 Dock date "True"/"False"          9 Dock style 0..3
 // Lines 1 and 2 are the calendar form's position, whatever form is shown.
-#include "calendar_window/module1.h"
-#include "calendar_window/window1.h"
-#include "runtime/application.h"
-#include "runtime/dialogs.h"
-#include "runtime/folder_item.h"
-#include "runtime/io_error.h"
-#include "runtime/special_folder.h"
-#include "runtime/text_streams.h"
+#include "module1.h"
+#include "window1.h"
+#include "application.h"
+#include "dialogs.h"
+#include "folder_item.h"
+#include "io_error.h"
+#include "special_folder.h"
+#include "text_streams.h"
 
 namespace {
 

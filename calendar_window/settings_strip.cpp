@@ -1,12 +1,12 @@
 // The settings strip at the right of the month, shown when the window's own
 // settings command widens it to 392 x 114. Its Dock check box and style
 // buttons are the state of record of the Dock settings.
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/window1.h"
-#include "runtime/dialogs.h"
-#include "runtime/dock_item.h"
-#include "runtime/screen.h"
+#include "app.h"
+#include "module1.h"
+#include "window1.h"
+#include "dialogs.h"
+#include "dock_item.h"
+#include "screen.h"
 
 namespace {
 constexpr Int64 kStripWidth = 392, kCalendarWidth = 102, kFormHeight = 114;

@@ -1,4 +1,4 @@
-#include "calendar_window/today_text.h"
+#include "today_text.h"
 
 std::string WeekdayKanji(rt::Int64 dayOfWeek) {
   static const char* const kKanji[] = {"日", "月", "火", "水", "木", "金", "土"};

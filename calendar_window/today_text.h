@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "runtime/basics.h"
-#include "runtime/date.h"
+#include "basics.h"
+#include "date.h"
 
 // The kanji of Date.DayOfWeek 1..7 (Sunday first); empty for anything else.
 std::string WeekdayKanji(rt::Int64 dayOfWeek);

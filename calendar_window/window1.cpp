@@ -1,8 +1,8 @@
 // The calendar window class: its control accessors, control-set members,
 // event hookups and single-instance accessor.
-#include "calendar_window/window1.h"
+#include "window1.h"
 
-#include "runtime/bind.h"
+#include "bind.h"
 
 template <class T>
 rt::Ref<T> Window1::Find(const char* name) const {

@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include "runtime/buttons.h"
-#include "runtime/canvas.h"
-#include "runtime/control_set.h"
-#include "runtime/label.h"
-#include "runtime/picture.h"
-#include "runtime/slider.h"
-#include "runtime/timer.h"
-#include "runtime/window.h"
+#include "buttons.h"
+#include "canvas.h"
+#include "control_set.h"
+#include "label.h"
+#include "picture.h"
+#include "slider.h"
+#include "timer.h"
+#include "window.h"
 
 using rt::Int64;
 

@@ -3,19 +3,16 @@
 #include <functional>
 #include <vector>
 
-#include "calendar_window/design_build.h"
-#include "calendar_window/pictures.h"
-#include "calendar_window/window1.h"
-#include "calendar_window/window1_design.h"
+#include "design_build.h"
+#include "pictures.h"
+#include "window1.h"
+#include "window1_design.h"
 
 namespace {
 
 using design::Kind;
 
 constexpr rt::Color kRed = 0xFF0000, kBlue = 0x0000FF, kDesignGreen = 0x007F00;
-
-// "透明度", nine ideographic spaces, "%": the percent text sits in the gap.
-const char* const kTransparencyCaption = "透明度　　　　　　　　　%";
 
 struct ControlRow {
   design::Control design;
@@ -61,7 +58,7 @@ const std::vector<ControlRow>& Designs() {
       {{.kind = Kind::Slider, .name = "Slider1", .left = 205, .top = 65, .width = 174, .height = 18, .tab_index = 18,
         .slider_value = 100, .minimum = 50, .maximum = 100, .line_step = 1, .page_step = 20}, {}},
       {{.kind = Kind::Label, .name = "Label1", .left = 119, .top = 63, .width = 92, .height = 20, .tab_index = 19,
-        .text = kTransparencyCaption, .text_size = 12}, {}},
+        .text = design::kTransparencyCaption, .text_size = 12}, {}},
       {{.kind = Kind::Label, .name = "TransText", .left = 158, .top = 65, .width = 27, .height = 15, .tab_index = 0,
         .text = "100", .text_size = 12, .text_align = 2}, {}},
       {{.kind = Kind::PushButton, .name = "PushButton1", .left = 119, .top = 89, .width = 59, .height = 20,

@@ -5,7 +5,7 @@
 // (from April 12, 1973), the citizens' holiday between two holidays (1986), the Heisei and
 // Reiwa changes, the Happy Monday moves (2000, 2003), the 2007 reform and the Olympic moves
 // of 2020 and 2021.
-#include "rules/rules.h"
+#include "rules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "runtime/application.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runtime/dock_item.h"
-#include "runtime/fonts.h"
-#include "runtime/handlers.h"
-#include "runtime/internal/qt_texts.h"
-#include "runtime/internal/quit_signals.h"
-#include "runtime/window.h"
+#include "dock_item.h"
+#include "fonts.h"
+#include "handlers.h"
+#include "internal/qt_texts.h"
+#include "internal/quit_signals.h"
+#include "window.h"
 
 namespace rt {
 namespace {
@@ -87,7 +87,7 @@ const std::function<bool()>* Application::MenuHandler(std::string_view itemName)
 }
 
 void _RuntimeRegisterAppObject(std::shared_ptr<Application> app) { AppObject() = std::move(app); }
-Ref<Application> _GetAppObject() { return AppObject(); }
+Ref<Application> GetAppObject() { return AppObject(); }
 
 void Quit(Int64 code) {
   QuitCode() = code;
@@ -113,7 +113,7 @@ bool SessionQuitting() { return session_quitting; }
 
 std::optional<Int64> QuitRequested() { return QuitCode(); }
 
-void _ResetQuitRequest() {
+void ResetQuitRequest() {
   QuitCode().reset();
   session_quitting = false;
 }
@@ -140,7 +140,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
 
 Runtime::~Runtime() {
   // Finalisers: the application object and its windows go before Qt does.
-  _DropAllWindows();
+  DropAllWindows();
   AppObject().reset();
 }
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "runtime/basics.h"
-#include "runtime/menu.h"
-#include "runtime/ref.h"
+#include "basics.h"
+#include "menu.h"
+#include "ref.h"
 
 namespace rt {
 
@@ -58,7 +58,7 @@ class Application {
 
 void _RuntimeRegisterAppObject(std::shared_ptr<Application> app);
 // The registered application object, or nil before registration.
-Ref<Application> _GetAppObject();
+Ref<Application> GetAppObject();
 
 // Ends the event loop; the process then exits with this code.
 void Quit(Int64 code = 0);
@@ -76,7 +76,7 @@ bool SessionQuitting();
 // The code of the last Quit, for checks that run without an event loop.
 std::optional<Int64> QuitRequested();
 // Forgets the last Quit and the session's quit (for tests).
-void _ResetQuitRequest();
+void ResetQuitRequest();
 
 // False where the window server does not tell where a window is (Wayland
 // without XWayland): then a window's Left and Top are not its place.

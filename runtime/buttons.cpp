@@ -1,4 +1,4 @@
-#include "runtime/buttons.h"
+#include "buttons.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "runtime/handlers.h"
-#include "runtime/internal/colors.h"
-#include "runtime/window.h"
-#include "runtime/internal/control_widget.h"
+#include "handlers.h"
+#include "internal/colors.h"
+#include "window.h"
+#include "internal/control_widget.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
-#include "runtime/canvas.h"
+#include "canvas.h"
 
 #include <QPainter>
 #include <QWidget>
 
-#include "runtime/internal/picture_image.h"
-#include "runtime/picture.h"
-#include "runtime/internal/control_widget.h"
+#include "internal/picture_image.h"
+#include "picture.h"
+#include "internal/control_widget.h"
 
 namespace rt {
 namespace {

@@ -2,7 +2,7 @@
 // picture buttons are canvases.
 #pragma once
 
-#include "runtime/control.h"
+#include "control.h"
 
 namespace rt {
 

@@ -1,10 +1,10 @@
-#include "runtime/control.h"
+#include "control.h"
 
 #include <QFont>
 
-#include "runtime/internal/control_widget.h"
-#include "runtime/internal/fonts.h"
-#include "runtime/window.h"
+#include "internal/control_widget.h"
+#include "internal/fonts.h"
+#include "window.h"
 
 namespace rt {
 

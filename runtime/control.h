@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "runtime/basics.h"
-#include "runtime/record.h"
-#include "runtime/ref.h"
+#include "basics.h"
+#include "record.h"
+#include "ref.h"
 
 namespace rt {
 

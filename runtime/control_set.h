@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "runtime/errors.h"
-#include "runtime/record.h"
-#include "runtime/window.h"
+#include "errors.h"
+#include "record.h"
+#include "window.h"
 
 namespace rt {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "runtime/application.h"
+#include "application.h"
 
 namespace rt {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/first_frame.h"
+#include "first_frame.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/handlers.h"
-#include "runtime/internal/first_frame.h"
+#include "handlers.h"
+#include "internal/first_frame.h"
 
 namespace rt {
 namespace {

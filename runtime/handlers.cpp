@@ -1,8 +1,8 @@
-#include "runtime/handlers.h"
+#include "handlers.h"
 
 #include <string>
 
-#include "runtime/dialogs.h"
+#include "dialogs.h"
 
 namespace rt {
 namespace {

@@ -1,10 +1,10 @@
-#include "runtime/label.h"
+#include "label.h"
 
 #include <QLabel>
 
-#include "runtime/internal/colors.h"
-#include "runtime/internal/control_widget.h"
-#include "runtime/window.h"
+#include "internal/colors.h"
+#include "internal/control_widget.h"
+#include "window.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 // A label: one line of text in a colour; the calendar's day cells are labels.
 #pragma once
 
-#include "runtime/control.h"
+#include "control.h"
 
 namespace rt {
 

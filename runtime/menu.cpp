@@ -1,7 +1,7 @@
-#include "runtime/menu.h"
+#include "menu.h"
 
-#include "runtime/application.h"
-#include "runtime/window.h"
+#include "application.h"
+#include "window.h"
 
 namespace rt {
 
@@ -27,7 +27,7 @@ Ref<MenuItem> MenuItem::Item(Int64 index) const {
 namespace {
 
 Ref<MenuItem> FindItem(std::string_view name) {
-  Ref<Application> app = _GetAppObject();
+  Ref<Application> app = GetAppObject();
   if (!app || !app->MenuBar()) return nullptr;
   return app->MenuBar()->_Lookup(name);
 }
@@ -35,7 +35,7 @@ Ref<MenuItem> FindItem(std::string_view name) {
 bool CanAct(const MenuItem& item, Window* front) {
   if (item.IsQuitItem()) return true;
   if (front && front->MenuHandler(item.Name())) return true;
-  Ref<Application> app = _GetAppObject();
+  Ref<Application> app = GetAppObject();
   return app && app->MenuHandler(item.Name());
 }
 
@@ -56,7 +56,7 @@ void AutoEnable(MenuItem& menu, Window* front) {
 bool DispatchMenuCommand(const std::string& itemName, Window* front) {
   if (front)
     if (const auto* handler = front->MenuHandler(itemName); handler && (*handler)()) return true;
-  Ref<Application> app = _GetAppObject();
+  Ref<Application> app = GetAppObject();
   if (app)
     if (const auto* handler = app->MenuHandler(itemName); handler && (*handler)()) return true;
   if (Ref<MenuItem> item = FindItem(itemName); item && item->IsQuitItem()) {
@@ -68,7 +68,7 @@ bool DispatchMenuCommand(const std::string& itemName, Window* front) {
 }
 
 void UpdateMenuItems(Window* front) {
-  Ref<Application> app = _GetAppObject();
+  Ref<Application> app = GetAppObject();
   if (!app) return;
   if (app->MenuBar()) AutoEnable(*app->MenuBar(), front);
   app->Event_EnableMenuItems();

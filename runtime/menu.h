@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/basics.h"
-#include "runtime/ref.h"
+#include "basics.h"
+#include "ref.h"
 
 namespace rt {
 

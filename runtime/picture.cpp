@@ -43,7 +43,7 @@ std::filesystem::path ExecutableFolder() {
 }  // namespace
 
 Picture::Picture(Int64 width, Int64 height, Int64 depth)
-    : image_(std::make_unique<QImage>()), graphics_(std::make_unique<rt::Graphics>(*this)) {
+    : image_(std::make_unique<PictureImage>()), graphics_(std::make_unique<rt::Graphics>(*this)) {
   if (width <= 0 || height <= 0) return;
   if (depth == 32) {
     *image_ = QImage(ToInt(width), ToInt(height), QImage::Format_ARGB32_Premultiplied);
@@ -59,8 +59,8 @@ Picture::~Picture() = default;
 Int64 Picture::Width() const { return image_->width(); }
 Int64 Picture::Height() const { return image_->height(); }
 
-QImage& ImageOf(Picture& picture) { return *picture.image_; }
-const QImage& ImageOf(const Picture& picture) { return *picture.image_; }
+PictureImage& ImageOf(Picture& picture) { return *picture.image_; }
+const PictureImage& ImageOf(const Picture& picture) { return *picture.image_; }
 
 Ref<Picture> PictureFromImage(QImage image) {
   auto picture = std::make_shared<Picture>(0, 0);

@@ -8,11 +8,10 @@
 #include "basics.h"
 #include "ref.h"
 
-class QImage;
-
 namespace rt {
 
 class Graphics;
+class PictureImage;  // the platform image: internal/picture_image.h
 
 class Picture {
  public:
@@ -34,10 +33,10 @@ class Picture {
   static Ref<Picture> _OpenFromApp(const std::string& fileName);
 
  private:
-  friend QImage& ImageOf(Picture&);
-  friend const QImage& ImageOf(const Picture&);
+  friend PictureImage& ImageOf(Picture&);
+  friend const PictureImage& ImageOf(const Picture&);
 
-  std::unique_ptr<QImage> image_;
+  std::unique_ptr<PictureImage> image_;
   std::unique_ptr<rt::Graphics> graphics_;
 };
 

@@ -1,9 +1,9 @@
-#include "runtime/record.h"
+#include "record.h"
 
 #include <bit>
 #include <cstring>
 
-#include "runtime/errors.h"
+#include "errors.h"
 
 namespace rt {
 

@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/basics.h"
+#include "basics.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
-#include "runtime/slider.h"
+#include "slider.h"
 
 #include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 
-#include "runtime/handlers.h"
-#include "runtime/internal/control_widget.h"
+#include "handlers.h"
+#include "internal/control_widget.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "runtime/control.h"
+#include "control.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/testing.h"
+#include "testing.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -10,11 +10,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "runtime/application.h"
-#include "runtime/control.h"
-#include "runtime/internal/colors.h"
-#include "runtime/internal/control_widget.h"
-#include "runtime/window.h"
+#include "application.h"
+#include "control.h"
+#include "internal/colors.h"
+#include "internal/control_widget.h"
+#include "window.h"
+#include "internal/window_widget.h"
 
 namespace rt::for_tests {
 namespace {
@@ -86,10 +87,10 @@ std::vector<const Control*> FocusOrder(const Window& window) {
 }
 
 void ForgetRun() {
-  _DropAllWindows();
+  DropAllWindows();
   _RuntimeRegisterAppObject(nullptr);
   ClearPlatformQuit();
-  _ResetQuitRequest();
+  ResetQuitRequest();
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QGuiApplication::setWindowIcon(QIcon());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/basics.h"
+#include "basics.h"
 
 namespace rt {
 

@@ -1,14 +1,18 @@
-#include "runtime/timer.h"
+#include "timer.h"
 
 #include <QTimer>
 #include <algorithm>
 
-#include "runtime/handlers.h"
+#include "handlers.h"
 
 namespace rt {
 
-Timer::Timer(rt::Window& window) : Control(window), timer_(std::make_unique<QTimer>()) {
-  QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
+struct Timer::Ticker {
+  QTimer timer;
+};
+
+Timer::Timer(rt::Window& window) : Control(window), ticker_(std::make_unique<Ticker>()) {
+  QObject::connect(&ticker_->timer, &QTimer::timeout, [this] { Tick(); });
 }
 
 Timer::~Timer() = default;
@@ -32,10 +36,10 @@ void Timer::Tick() {
 }
 
 void Timer::Restart() {
-  timer_->stop();
+  ticker_->timer.stop();
   if (mode_ == 0) return;
-  timer_->setSingleShot(mode_ == 1);
-  timer_->start(int(std::clamp<Int64>(period_, 1, 24 * 3600 * 1000)));
+  ticker_->timer.setSingleShot(mode_ == 1);
+  ticker_->timer.start(int(std::clamp<Int64>(period_, 1, 24 * 3600 * 1000)));
 }
 
 const PropertyTable& Timer::Table() {

@@ -5,9 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/control.h"
-
-class QTimer;
+#include "control.h"
 
 namespace rt {
 
@@ -34,7 +32,8 @@ class Timer : public Control {
 
  private:
   void Restart();
-  std::unique_ptr<QTimer> timer_;
+  struct Ticker;  // the platform timer
+  std::unique_ptr<Ticker> ticker_;
   Int64 mode_ = 0, period_ = 1000;
 };
 

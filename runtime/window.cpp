@@ -1,4 +1,4 @@
-#include "runtime/window.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -6,12 +6,12 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "runtime/internal/colors.h"
-#include "runtime/internal/control_widget.h"
-#include "runtime/internal/menu_qt.h"
-#include "runtime/internal/window_widget.h"
-#include "runtime/label.h"
-#include "runtime/screen.h"
+#include "internal/colors.h"
+#include "internal/control_widget.h"
+#include "internal/menu_qt.h"
+#include "internal/window_widget.h"
+#include "label.h"
+#include "screen.h"
 
 namespace rt {
 namespace {
@@ -229,18 +229,18 @@ RectControl* Topmost(const std::vector<Ref<Control>>& controls, Int64 x, Int64 y
 
 }  // namespace
 
-RectControl* Window::_ControlAt(Int64 x, Int64 y) const {
+RectControl* Window::ControlAt(Int64 x, Int64 y) const {
   return Topmost(controls_, x, y, [](const RectControl& c) { return c.HandlesMouse(); });
 }
 
-RectControl* Window::_HelpAt(Int64 x, Int64 y) const {
+RectControl* Window::HelpAt(Int64 x, Int64 y) const {
   return Topmost(controls_, x, y, [](const RectControl& c) { return !c.HelpTag().empty(); });
 }
 
-void Window::_Press(Int64 x, Int64 y) {
+void Window::PointerPressed(Int64 x, Int64 y) {
   pressed_control_.reset();
   pressed_window_ = false;
-  if (RectControl* c = _ControlAt(x, y); c && c->Enabled() && c->MouseDown) {
+  if (RectControl* c = ControlAt(x, y); c && c->Enabled() && c->MouseDown) {
     auto keep = std::static_pointer_cast<RectControl>(c->shared_from_this());
     if (c->MouseDown(*c, x - c->Left(), y - c->Top())) {
       pressed_control_ = std::move(keep);
@@ -250,7 +250,7 @@ void Window::_Press(Int64 x, Int64 y) {
   pressed_window_ = Event_MouseDown(x, y);
 }
 
-void Window::_Release(Int64 x, Int64 y) {
+void Window::PointerReleased(Int64 x, Int64 y) {
   if (auto c = std::move(pressed_control_)) {
     pressed_control_.reset();
     if (c->MouseUp) c->MouseUp(*c, x - c->Left(), y - c->Top());
@@ -260,8 +260,8 @@ void Window::_Release(Int64 x, Int64 y) {
   }
 }
 
-void Window::_Move(Int64 x, Int64 y) {
-  RectControl* c = _ControlAt(x, y);
+void Window::PointerMoved(Int64 x, Int64 y) {
+  RectControl* c = ControlAt(x, y);
   auto before = hovered_.lock();
   if (before.get() != c) {
     if (auto* old = dynamic_cast<RectControl*>(before.get()); old && old->MouseExit) old->MouseExit(*old);
@@ -275,17 +275,17 @@ void Window::_Move(Int64 x, Int64 y) {
     Event_MouseMove(x, y);
 }
 
-void Window::_Enter() { Event_MouseEnter(); }
+void Window::PointerEntered() { Event_MouseEnter(); }
 
-void Window::_Exit() {
+void Window::PointerLeft() {
   if (auto* old = dynamic_cast<RectControl*>(hovered_.lock().get()); old && old->MouseExit) old->MouseExit(*old);
   hovered_.reset();
   Event_MouseExit();
 }
 
-QWidget* Window::ContentWidget() const { return widget_.get(); }
+WindowWidget* Window::ContentWidget() const { return widget_.get(); }
 
-void Window::_SetOpacity(float value) {
+void Window::SetOpacity(float value) {
   opacity_ = value;
   opacity_set_ = true;
   widget_->setWindowOpacity(double(value));
@@ -332,22 +332,13 @@ Ref<Window> _GetImplicitWindow(std::string_view fullName) {
 
 std::vector<Ref<Window>> LiveWindows() { return {Live().begin(), Live().end()}; }
 
-void _DropAllWindows() {
+void DropAllWindows() {
   Live().clear();
   Closed().clear();
 }
 
-Ref<Window> FrontWindow() {
-  if (QWidget* active = QApplication::activeWindow())
-    for (const auto& w : Live())
-      if (w->ContentWidget() == active) return w;
-  for (const auto& w : Live())
-    if (w->Visible()) return w;
-  return nullptr;
-}
-
 namespace WindowExtensions {
-void Opacity(Window& window, float value) { window._SetOpacity(value); }
+void Opacity(Window& window, float value) { window.SetOpacity(value); }
 }  // namespace WindowExtensions
 
 }  // namespace rt

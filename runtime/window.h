@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/basics.h"
-#include "runtime/control.h"
-#include "runtime/record.h"
-#include "runtime/ref.h"
-
-class QWidget;
+#include "basics.h"
+#include "control.h"
+#include "record.h"
+#include "ref.h"
 
 namespace rt {
 
@@ -101,23 +99,24 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   // the mouse, and to the window when that control declines it (MouseDown
   // false, or disabled) or there is none; the release goes to whichever took
   // the press.
-  void _Press(Int64 x, Int64 y);
-  void _Release(Int64 x, Int64 y);
-  void _Move(Int64 x, Int64 y);
-  void _Enter();
-  void _Exit();
+  void PointerPressed(Int64 x, Int64 y);
+  void PointerReleased(Int64 x, Int64 y);
+  void PointerMoved(Int64 x, Int64 y);
+  void PointerEntered();
+  void PointerLeft();
   // The topmost visible routed control at a point that handles the mouse,
   // or null.
-  RectControl* _ControlAt(Int64 x, Int64 y) const;
+  RectControl* ControlAt(Int64 x, Int64 y) const;
   // The topmost visible routed control at a point with a help tag, or null.
-  RectControl* _HelpAt(Int64 x, Int64 y) const;
+  RectControl* HelpAt(Int64 x, Int64 y) const;
   // Whether a control lies wholly in the part of the window that is shown.
   // One that does not takes neither focus nor keys, as nobody can see it.
   bool _Shows(const RectControl& control) const;
   void _FitFocus(RectControl& control) const;
 
-  QWidget* ContentWidget() const;
-  void _SetOpacity(float value);
+  // The platform widget of the content area (internal/window_widget.h).
+  WindowWidget* ContentWidget() const;
+  void SetOpacity(float value);
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
 
@@ -151,10 +150,8 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
 Ref<Window> _GetImplicitWindow(std::string_view fullName);
 std::vector<Ref<Window>> LiveWindows();
 // Lets go of every live window without closing events, as the process ends.
-void _DropAllWindows();
+void DropAllWindows();
 
-// The front window the user works in, or nil.
-Ref<Window> FrontWindow();
 
 namespace WindowExtensions {
 // The whole window's opacity, 0 transparent to 1 opaque, applied at once and

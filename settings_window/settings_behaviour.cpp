@@ -1,13 +1,13 @@
 // What the settings window does: every change goes at once into the
 // calendar window's twin control (whose handler then runs) and the shared
 // settings.
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/window1.h"
-#include "runtime/dialogs.h"
-#include "runtime/dock_item.h"
-#include "settings_window/open_pref.h"
-#include "settings_window/window2.h"
+#include "app.h"
+#include "module1.h"
+#include "window1.h"
+#include "dialogs.h"
+#include "dock_item.h"
+#include "open_pref.h"
+#include "window2.h"
 
 // The order matters: the style is copied while this window's check box still
 // has its old state, and the check box comes last.

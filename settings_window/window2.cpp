@@ -1,8 +1,8 @@
 // The settings window class: accessors, control-set members, hookups and
 // its single-instance accessor.
-#include "settings_window/window2.h"
+#include "window2.h"
 
-#include "runtime/bind.h"
+#include "bind.h"
 
 
 template <class T>

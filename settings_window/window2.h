@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "runtime/buttons.h"
-#include "runtime/control_set.h"
-#include "runtime/label.h"
-#include "runtime/slider.h"
-#include "runtime/window.h"
+#include "buttons.h"
+#include "control_set.h"
+#include "label.h"
+#include "slider.h"
+#include "window.h"
 
 using rt::Int64;
 

@@ -2,21 +2,19 @@
 // creation order, which is also the tab order.
 #include <vector>
 
-#include "calendar_window/design_build.h"
-#include "settings_window/window2.h"
+#include "design_build.h"
+#include "window2.h"
 
 namespace {
 
 using design::Kind;
-
-const char* const kTransparencyCaption = "透明度　　　　　　　　　%";
 
 const std::vector<design::Control>& Designs() {
   static const std::vector<design::Control> rows = {
       {.kind = Kind::Slider, .name = "Slider1", .left = 108, .top = 48, .width = 174, .height = 18, .tab_index = 0,
        .slider_value = 100, .minimum = 50, .maximum = 100, .line_step = 1, .page_step = 20},
       {.kind = Kind::Label, .name = "StaticText1", .index = 0, .left = 8, .top = 44, .width = 92, .height = 20,
-       .tab_index = 1, .text = kTransparencyCaption},
+       .tab_index = 1, .text = design::kTransparencyCaption},
       {.kind = Kind::Label, .name = "TransText", .left = 43, .top = 46, .width = 27, .height = 15, .tab_index = 0,
        .text = "100", .text_align = 2, .initial_parent = "StaticText1$0"},
       {.kind = Kind::PushButton, .name = "PushButton1", .left = 20, .top = 10, .width = 78, .height = 22,

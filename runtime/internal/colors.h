@@ -4,15 +4,11 @@
 #include <QColor>
 #include <QPalette>
 
-#include "runtime/basics.h"
+#include "basics.h"
 
 namespace rt {
 
 inline QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)); }
-
-inline Color FromQColor(const QColor& c) {
-  return (Color(255 - c.alpha()) << 24) | RGB(c.red(), c.green(), c.blue());
-}
 
 // The palette of a window with a colour of its own: that colour, and the
 // designed text colour (black) for the captions drawn on it, whatever the

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "runtime/control.h"
-#include "runtime/internal/window_widget.h"
+#include "control.h"
+#include "internal/window_widget.h"
 
 namespace rt {
 

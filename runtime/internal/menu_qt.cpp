@@ -1,12 +1,13 @@
-#include "runtime/internal/menu_qt.h"
+#include "internal/menu_qt.h"
 
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
 
-#include "runtime/application.h"
-#include "runtime/handlers.h"
-#include "runtime/window.h"
+#include "application.h"
+#include "handlers.h"
+#include "window.h"
+#include "internal/window_widget.h"
 
 namespace rt {
 namespace {
@@ -22,7 +23,7 @@ void Run(const std::string& itemName, Window& window) {
   auto keep = window.shared_from_this();
   RunHandler([&] {
     UpdateMenuItems(&window);
-    Ref<Application> app = _GetAppObject();
+    Ref<Application> app = GetAppObject();
     Ref<MenuItem> item = app && app->MenuBar() ? app->MenuBar()->_Lookup(itemName) : nullptr;
     if (item && item->Enabled()) DispatchMenuCommand(itemName, &window);
   });
@@ -60,7 +61,7 @@ void InstallShortcuts(const MenuItem& parent, Window& window) {
 }  // namespace
 
 void PopupMenuBar(Window& window, QPoint globalPos) {
-  Ref<Application> app = _GetAppObject();
+  Ref<Application> app = GetAppObject();
   if (!app || !app->MenuBar()) return;
   RunHandler([&] { UpdateMenuItems(&window); });
   QMenu menu;
@@ -69,7 +70,7 @@ void PopupMenuBar(Window& window, QPoint globalPos) {
 }
 
 void InstallMenuShortcuts(Window& window) {
-  Ref<Application> app = _GetAppObject();
+  Ref<Application> app = GetAppObject();
   if (app && app->MenuBar()) InstallShortcuts(*app->MenuBar(), window);
 }
 

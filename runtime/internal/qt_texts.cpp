@@ -1,4 +1,4 @@
-#include "runtime/internal/qt_texts.h"
+#include "internal/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

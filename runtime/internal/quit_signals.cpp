@@ -1,4 +1,4 @@
-#include "runtime/internal/quit_signals.h"
+#include "internal/quit_signals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "runtime/application.h"
+#include "application.h"
 
 namespace rt {
 namespace {

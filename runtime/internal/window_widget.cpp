@@ -1,4 +1,4 @@
-#include "runtime/internal/window_widget.h"
+#include "internal/window_widget.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -8,9 +8,9 @@
 #include <QToolTip>
 #include <QVariant>
 
-#include "runtime/buttons.h"
-#include "runtime/handlers.h"
-#include "runtime/internal/menu_qt.h"
+#include "buttons.h"
+#include "handlers.h"
+#include "internal/menu_qt.h"
 
 namespace rt {
 
@@ -24,27 +24,27 @@ WindowWidget::WindowWidget(Window& window) : QWidget(nullptr), window_(window) {
 void WindowWidget::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
   const QPoint p = e->position().toPoint();
-  RunHandler([&] { window_._Press(p.x(), p.y()); });
+  RunHandler([&] { window_.PointerPressed(p.x(), p.y()); });
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
   const QPoint p = e->position().toPoint();
-  RunHandler([&] { window_._Release(p.x(), p.y()); });
+  RunHandler([&] { window_.PointerReleased(p.x(), p.y()); });
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() != Qt::NoButton) return;  // a drag is no move
   const QPoint p = e->position().toPoint();
-  RunHandler([&] { window_._Move(p.x(), p.y()); });
+  RunHandler([&] { window_.PointerMoved(p.x(), p.y()); });
 }
 
 void WindowWidget::enterEvent(QEnterEvent*) {
-  RunHandler([&] { window_._Enter(); });
+  RunHandler([&] { window_.PointerEntered(); });
 }
 
 void WindowWidget::leaveEvent(QEvent*) {
-  RunHandler([&] { window_._Exit(); });
+  RunHandler([&] { window_.PointerLeft(); });
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
@@ -99,7 +99,7 @@ bool WindowWidget::event(QEvent* e) {
     // Labels and canvases leave the mouse to the window, so their help tags
     // are shown from here.
     auto* help = static_cast<QHelpEvent*>(e);
-    RectControl* c = window_._HelpAt(help->pos().x(), help->pos().y());
+    RectControl* c = window_.HelpAt(help->pos().x(), help->pos().y());
     if (c)
       QToolTip::showText(help->globalPos(), QString::fromStdString(c->HelpTag()), this);
     else

@@ -4,14 +4,13 @@
 
 #include <QWidget>
 
-#include "runtime/window.h"
+#include "window.h"
 
 namespace rt {
 
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& window);
-  Window& Owner() const { return window_; }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "calendar_window/main_menu_bar.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/pictures.h"
-#include "calendar_window/startup.h"
-#include "runtime/dialogs.h"
-#include "runtime/picture.h"
-#include "runtime/screen.h"
-#include "runtime/testing.h"
+#include "main_menu_bar.h"
+#include "module1.h"
+#include "pictures.h"
+#include "startup.h"
+#include "dialogs.h"
+#include "picture.h"
+#include "screen.h"
+#include "testing.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar_window/window1.h"
-#include "runtime/date.h"
+#include "window1.h"
+#include "date.h"
 
 class CalendarTest : public testing::Test {
  protected:

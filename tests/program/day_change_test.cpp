@@ -1,8 +1,8 @@
 // The one-second timer: a tick on a new day moves the window to it, a tick on
 // the same day changes nothing.
 #include "calendar_fixture.h"
-#include "calendar_window/app.h"
-#include "runtime/dock_item.h"
+#include "app.h"
+#include "dock_item.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ class DayChangeTest : public CalendarTest {
   // Steps the shown month back, as the previous-month button does.
   static void StepBack(class Window1& w, int months) {
     for (int i = 0; i < months; ++i) {
-      w._Press(30, 7);
-      w._Release(30, 7);
+      w.PointerPressed(30, 7);
+      w.PointerReleased(30, 7);
     }
   }
 };

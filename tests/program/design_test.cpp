@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calendar_fixture.h"
-#include "calendar_window/window1_design.h"
-#include "runtime/errors.h"
+#include "window1_design.h"
+#include "errors.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/pictures.h"
-#include "runtime/dock_item.h"
-#include "runtime/internal/picture_image.h"
+#include "app.h"
+#include "module1.h"
+#include "pictures.h"
+#include "dock_item.h"
+#include "internal/picture_image.h"
 
 namespace {
 
@@ -298,8 +298,8 @@ TEST_F(DockIconTest, MonthFaceFollowsTheShownMonthAtItsNextRedraw) {
   auto w = OpenWithDock(0);
   const QImage today_face = TileImage();
 
-  w->_Press(70, 5);  // next month
-  w->_Release(70, 5);
+  w->PointerPressed(70, 5);  // next month
+  w->PointerReleased(70, 5);
   ASSERT_EQ(w->TukTxt()->Text(), "1");
   EXPECT_EQ(Dock().Updates(), 1);
   EXPECT_EQ(TileImage(), today_face);
@@ -308,8 +308,8 @@ TEST_F(DockIconTest, MonthFaceFollowsTheShownMonthAtItsNextRedraw) {
   EXPECT_EQ(Dock().Updates(), 2);
   EXPECT_NE(TileImage(), today_face);
 
-  w->_Press(30, 5);  // previous month: today's again
-  w->_Release(30, 5);
+  w->PointerPressed(30, 5);  // previous month: today's again
+  w->PointerReleased(30, 5);
   ASSERT_EQ(w->TukTxt()->Text(), "12");
   EXPECT_EQ(Dock().Updates(), 2);
   RetickDock(*w);

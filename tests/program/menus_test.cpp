@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "calendar_fixture.h"
-#include "calendar_window/app.h"
-#include "calendar_window/main_menu_bar.h"
-#include "runtime/application.h"
-#include "runtime/dialogs.h"
-#include "runtime/menu.h"
+#include "app.h"
+#include "main_menu_bar.h"
+#include "application.h"
+#include "dialogs.h"
+#include "menu.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(MenusTest, QuitSavesThenQuitsWithZero) {
   rt::SetMsgBoxHandler([&](const std::string&) { quitAtMessage.push_back(rt::QuitRequested().has_value()); });
   for (bool folderExists : {true, false}) {
     SCOPED_TRACE(folderExists ? "preferences folder exists" : "a file in the folder's place");
-    rt::_ResetQuitRequest();
+    rt::ResetQuitRequest();
     std::filesystem::remove_all(PrefsFolder());
     if (folderExists) std::filesystem::create_directories(PrefsFolder());
     else std::ofstream(PrefsFolder()) << "";
@@ -144,7 +144,7 @@ TEST_F(MenusTest, QuitFromTheSettingsWindowStillSavesOnce) {
 
   std::filesystem::remove_all(PrefsFolder());  // a failed save says so once
   std::ofstream(PrefsFolder()) << "";         // no folder can be made there
-  rt::_ResetQuitRequest();
+  rt::ResetQuitRequest();
   auto again = Open();
   rt::DispatchMenuCommand("My_Pref", again.get());
   EXPECT_TRUE(rt::DispatchMenuCommand("FileQuit", rt::_GetImplicitWindow("Window2.Window2").get()));

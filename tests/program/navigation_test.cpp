@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "calendar_fixture.h"
-#include "calendar_window/app.h"
-#include "calendar_window/pictures.h"
-#include "runtime/dock_item.h"
+#include "app.h"
+#include "pictures.h"
+#include "dock_item.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ class NavigationTest : public CalendarTest {
   }
 
   static void Click(class Window1& w, const Button& b) {
-    w._Press(b.x, b.y);
-    w._Release(b.x, b.y);
+    w.PointerPressed(b.x, b.y);
+    w.PointerReleased(b.x, b.y);
   }
   static void Click(class Window1& w, const Button& b, int times) {
     for (int i = 0; i < times; ++i) Click(w, b);
@@ -65,9 +65,9 @@ TEST_F(NavigationTest, EachButtonShowsItsPressedFaceFromPressToRelease) {
   for (const Button* b : kButtons) {
     SCOPED_TRACE(b->name);
     auto canvas = ((*w).*(b->canvas))();
-    w->_Press(b->x, b->y);
+    w->PointerPressed(b->x, b->y);
     EXPECT_EQ(canvas->Backdrop(), b->pressed());
-    w->_Release(b->x, b->y);
+    w->PointerReleased(b->x, b->y);
     ExpectNormalFaces(*w);
   }
 }
@@ -169,9 +169,9 @@ TEST_F(NavigationTest, TodayButtonOnTodaysMonthRedrawsItUnchanged) {
   SetNow(2023, 1, 9);
   auto w = Open();
   const std::vector<CellLook> opening = GridOf(*w);
-  w->_Press(kToday.x, kToday.y);
+  w->PointerPressed(kToday.x, kToday.y);
   EXPECT_EQ(w->Canvas3()->Backdrop(), Reset2());
-  w->_Release(kToday.x, kToday.y);
+  w->PointerReleased(kToday.x, kToday.y);
   EXPECT_EQ(GridOf(*w), opening);
   EXPECT_EQ(w->Canvas3()->Backdrop(), Reset());
 }
@@ -192,14 +192,14 @@ TEST_F(NavigationTest, TodayButtonComesBackFromFarAway) {
 TEST_F(NavigationTest, ReleaseOutsideTheButtonStillSteps) {
   SetNow(2024, 5, 3);
   auto w = Open();
-  w->_Press(kNextMonth.x, kNextMonth.y);
+  w->PointerPressed(kNextMonth.x, kNextMonth.y);
   EXPECT_EQ(w->Canvas4()->Backdrop(), NextMon2());
-  w->_Release(50, 100);  // over the grid
+  w->PointerReleased(50, 100);  // over the grid
   EXPECT_EQ(Shown(*w), std::make_pair(std::string("2024"), std::string("6")));
   ExpectNormalFaces(*w);
 
-  w->_Press(kPrevYear.x, kPrevYear.y);
-  w->_Release(500, -40);  // outside the window
+  w->PointerPressed(kPrevYear.x, kPrevYear.y);
+  w->PointerReleased(500, -40);  // outside the window
   EXPECT_EQ(Shown(*w), std::make_pair(std::string("2023"), std::string("6")));
 }
 
@@ -263,9 +263,9 @@ TEST_F(NavigationTest, SmallFormFirstButtonTakesNoPressAndSteps) {
   w->Win_Small = true;
   w->Canvas1()->Backdrop(Blank());
   const auto before = Shown(*w);
-  w->_Press(kPrevYear.x, kPrevYear.y);
+  w->PointerPressed(kPrevYear.x, kPrevYear.y);
   EXPECT_NE(w->Canvas1()->Backdrop(), BakYea2());
-  w->_Release(kPrevYear.x, kPrevYear.y);
+  w->PointerReleased(kPrevYear.x, kPrevYear.y);
   EXPECT_EQ(Shown(*w), before);
 }
 

@@ -4,7 +4,7 @@
 // the next save writes opens in the same place again.
 #include "calendar_fixture.h"
 
-#include "runtime/screen.h"
+#include "screen.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ TEST_F(OnScreenTest, SmallFormFromALargerScreenOpensOnTheSmallerOne) {
   rt::SetScreens(kLargeMonitor);
   WritePrefs(PrefsLines{.top = "880", .left = "1420"}.Lines());
   auto w = Open();
-  w->_Press(101, 113);  // the shrink place
-  w->_Release(101, 113);
+  w->PointerPressed(101, 113);  // the shrink place
+  w->PointerReleased(101, 113);
   ASSERT_EQ(PlaceOf(*w), Small(980, 1503));  // right of and below the monitor's centre
   w = SaveAndReopen(*w);
   ASSERT_EQ(PlaceOf(*w), Small(980, 1503));
@@ -116,8 +116,8 @@ TEST_F(OnScreenTest, SmallFormFromALargerScreenOpensOnTheSmallerOne) {
   w = SaveAndReopen(*w);
   EXPECT_EQ(PlaceOf(*w), Small(886, 1421));
   // A press brings the calendar form, wholly on the screen too.
-  w->_Press(5, 5);
-  w->_Release(5, 5);
+  w->PointerPressed(5, 5);
+  w->PointerReleased(5, 5);
   EXPECT_EQ(PlaceOf(*w), Calendar(786, 1338));
 }
 

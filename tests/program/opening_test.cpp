@@ -7,13 +7,13 @@
 #include <set>
 
 #include "calendar_fixture.h"
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "calendar_window/pictures.h"
-#include "runtime/application.h"
-#include "runtime/dock_item.h"
-#include "runtime/screen.h"
-#include "runtime/testing.h"
+#include "app.h"
+#include "module1.h"
+#include "pictures.h"
+#include "application.h"
+#include "dock_item.h"
+#include "screen.h"
+#include "testing.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "calendar_fixture.h"
-#include "calendar_window/pictures.h"
-#include "runtime/picture.h"
+#include "pictures.h"
+#include "picture.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ class PicturesTest : public CalendarTest {
   }
   // Presses and releases the mouse at a point of the window.
   static void Click(class Window1& w, Int64 x, Int64 y) {
-    w._Press(x, y);
-    w._Release(x, y);
+    w.PointerPressed(x, y);
+    w.PointerReleased(x, y);
   }
 
   fs::path folder;

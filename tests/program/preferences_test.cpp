@@ -8,12 +8,12 @@
 #include <map>
 
 #include "calendar_fixture.h"
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "runtime/dock_item.h"
-#include "runtime/folder_item.h"
-#include "runtime/text_streams.h"
-#include "runtime/testing.h"
+#include "app.h"
+#include "module1.h"
+#include "dock_item.h"
+#include "folder_item.h"
+#include "text_streams.h"
+#include "testing.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/application.h"
+#include "application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "calendar_fixture.h"
-#include "runtime/application.h"
+#include "application.h"
 
 namespace {
 
 class SessionQuitTest : public CalendarTest {
  protected:
   void TearDown() override {
-    rt::_ResetQuitRequest();
+    rt::ResetQuitRequest();
     CalendarTest::TearDown();
   }
 };

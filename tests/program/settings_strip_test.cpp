@@ -5,13 +5,13 @@
 
 #include "calendar_fixture.h"
 
-#include "calendar_window/app.h"
-#include "calendar_window/colors.h"
-#include "calendar_window/module1.h"
-#include "runtime/dialogs.h"
-#include "runtime/dock_item.h"
-#include "runtime/menu.h"
-#include "runtime/testing.h"
+#include "app.h"
+#include "colors.h"
+#include "module1.h"
+#include "dialogs.h"
+#include "dock_item.h"
+#include "menu.h"
+#include "testing.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // the calendar window at once.
 #include "calendar_fixture.h"
 
-#include "calendar_window/app.h"
-#include "calendar_window/module1.h"
-#include "runtime/dialogs.h"
-#include "runtime/dock_item.h"
-#include "runtime/menu.h"
-#include "runtime/testing.h"
-#include "settings_window/open_pref.h"
-#include "settings_window/window2.h"
+#include "app.h"
+#include "module1.h"
+#include "dialogs.h"
+#include "dock_item.h"
+#include "menu.h"
+#include "testing.h"
+#include "open_pref.h"
+#include "window2.h"
 
 namespace {
 

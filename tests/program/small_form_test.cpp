@@ -2,10 +2,10 @@
 // shrinks and grows, which releases act, and how a press leaves the small form.
 #include "calendar_fixture.h"
 
-#include "calendar_window/colors.h"
-#include "calendar_window/pictures.h"
-#include "runtime/screen.h"
-#include "settings_window/window2.h"
+#include "colors.h"
+#include "pictures.h"
+#include "screen.h"
+#include "window2.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ bool SettingsWindowExists() { return rt::_GetImplicitWindow("Window2.Window2") !
 
 // A click on the window where no routed control takes the press.
 void Click(class Window1& w, Int64 x, Int64 y) {
-  w._Press(x, y);
-  w._Release(x, y);
+  w.PointerPressed(x, y);
+  w.PointerReleased(x, y);
 }
 
 // The shrink place of the corner region, below the shrink button.
@@ -105,11 +105,11 @@ class CornerRegion : public SmallFormTest, public testing::WithParamInterface<Co
 TEST_P(CornerRegion, ReleaseOnTheBackgroundActsByPlace) {
   const CornerRelease& c = GetParam();
   auto w = Open();
-  w->_Exit();
+  w->PointerLeft();
   ASSERT_FALSE(w->Canvas6()->Visible());
 
-  w->_Press(40, 60);  // a day cell, which leaves the press to the window
-  w->_Release(c.x, c.y);
+  w->PointerPressed(40, 60);  // a day cell, which leaves the press to the window
+  w->PointerReleased(c.x, c.y);
 
   EXPECT_EQ(SettingsWindowExists(), c.outcome == Outcome::Settings);
   EXPECT_EQ(w->Win_Small, c.outcome == Outcome::Shrink);
@@ -142,15 +142,15 @@ TEST_F(SmallFormTest, CornerButtonsShowOnlyWhileThePointerIsOverTheWindow) {
   EXPECT_FALSE(w->Canvas6()->Visible());
   EXPECT_FALSE(w->Canvas7()->Visible());
 
-  w->_Enter();
+  w->PointerEntered();
   EXPECT_TRUE(w->Canvas6()->Visible());
   EXPECT_TRUE(w->Canvas7()->Visible());
 
-  w->_Exit();
+  w->PointerLeft();
   EXPECT_FALSE(w->Canvas6()->Visible());
   EXPECT_FALSE(w->Canvas7()->Visible());
 
-  w->_Move(50, 60);
+  w->PointerMoved(50, 60);
   EXPECT_TRUE(w->Canvas6()->Visible());
   EXPECT_TRUE(w->Canvas7()->Visible());
 }
@@ -159,12 +159,12 @@ TEST_F(SmallFormTest, CornerButtonsShowOnlyWhileThePointerIsOverTheWindow) {
 // until the release, and acts at the release wherever that is.
 TEST_F(SmallFormTest, ShrinkButtonShowsItsPressedFaceAndActsOnReleaseAnywhere) {
   auto w = Open();
-  w->_Enter();
-  w->_Press(93, 106);
+  w->PointerEntered();
+  w->PointerPressed(93, 106);
   EXPECT_EQ(w->Canvas6()->Backdrop(), smal2());
   EXPECT_EQ(w->Width(), 102);
 
-  w->_Release(30, 60);  // far from the button and outside the corner region
+  w->PointerReleased(30, 60);  // far from the button and outside the corner region
   EXPECT_EQ(w->Canvas6()->Backdrop(), smal());
   EXPECT_TRUE(w->Win_Small);
   EXPECT_EQ(w->Width(), 19);
@@ -172,12 +172,12 @@ TEST_F(SmallFormTest, ShrinkButtonShowsItsPressedFaceAndActsOnReleaseAnywhere) {
 
 TEST_F(SmallFormTest, SettingsButtonShowsItsPressedFaceAndActsOnReleaseAnywhere) {
   auto w = Open();
-  w->_Enter();
-  w->_Press(79, 106);
+  w->PointerEntered();
+  w->PointerPressed(79, 106);
   EXPECT_EQ(w->Canvas7()->Backdrop(), Set2());
   EXPECT_FALSE(SettingsWindowExists());
 
-  w->_Release(30, 60);
+  w->PointerReleased(30, 60);
   EXPECT_EQ(w->Canvas7()->Backdrop(), Set());
   EXPECT_TRUE(SettingsWindowExists());
   EXPECT_EQ(w->Width(), 102);
@@ -240,8 +240,8 @@ TEST_F(SmallFormTest, SmallFormShowsTodaysNumber) {
   SetNow(2026, 12, 13);
   w->Check_Day();
   // Another month in view: its cell in today's place holds another number.
-  w->_Press(70, 5);
-  w->_Release(70, 5);
+  w->PointerPressed(70, 5);
+  w->PointerReleased(70, 5);
   ASSERT_EQ(w->TukTxt()->Text(), "1");
 
   Click(*w, kShrinkX, kShrinkY);
@@ -260,9 +260,9 @@ TEST_F(SmallFormTest, TheClickThatLeavesTheSmallFormDoesNotShrinkItAgain) {
   w->Top(600);
   Click(*w, kShrinkX, kShrinkY);
   ASSERT_TRUE(w->Win_Small);
-  w->_Press(9, 7);
+  w->PointerPressed(9, 7);
   EXPECT_FALSE(w->Win_Small);
-  w->_Release(9 + 83, 7 + 100);  // the same point on the screen
+  w->PointerReleased(9 + 83, 7 + 100);  // the same point on the screen
   EXPECT_FALSE(w->Win_Small);
   EXPECT_EQ(w->Width(), 102);
   Click(*w, kShrinkX, kShrinkY);  // the next click acts as usual

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "calendar_fixture.h"
-#include "calendar_window/app.h"
-#include "calendar_window/main_menu_bar.h"
-#include "calendar_window/startup.h"
-#include "runtime/application.h"
+#include "app.h"
+#include "main_menu_bar.h"
+#include "startup.h"
+#include "application.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ Int64 LiveCalendarWindows() {
 TEST_F(StartupTest, TheApplicationReportsVersionOnePointZero) {
   auto app = App();
   ASSERT_TRUE(app);
-  EXPECT_EQ(app.get(), rt::_GetAppObject().get());
+  EXPECT_EQ(app.get(), rt::GetAppObject().get());
   EXPECT_EQ(app->MajorVersion(), 1);
   EXPECT_EQ(app->MinorVersion(), 0);
   EXPECT_EQ(app->BugVersion(), 0);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calendar_fixture.h"
-#include "runtime/testing.h"
-#include "settings_window/window2.h"
+#include "testing.h"
+#include "window2.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Era text of a year.
-#include "rules/rules.h"
+#include "rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The day cells of one month after the holiday marks are applied, as the calendar window does.
 #pragma once
 
-#include "rules/rules.h"
+#include "rules.h"
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,5 @@
 // Weekday, month length and second Monday.
-#include "rules/rules.h"
+#include "rules.h"
 
 #include <gtest/gtest.h>
 

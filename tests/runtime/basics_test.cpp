@@ -1,4 +1,4 @@
-#include "runtime/basics.h"
+#include "basics.h"
 
 #include <gtest/gtest.h>
 

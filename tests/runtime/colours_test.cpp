@@ -14,9 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "runtime/buttons.h"
-#include "runtime/label.h"
+#include "buttons.h"
+#include "label.h"
 #include "test_window.h"
+#include "internal/window_widget.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/date.h"
+#include "date.h"
 
 #include <gtest/gtest.h>
 

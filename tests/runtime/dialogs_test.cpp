@@ -1,4 +1,4 @@
-#include "runtime/dialogs.h"
+#include "dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/application.h"
-#include "runtime/handlers.h"
+#include "application.h"
+#include "handlers.h"
 
 namespace rt {
 namespace {
@@ -32,7 +32,7 @@ class DialogsTest : public testing::Test {
   void TearDown() override {
     SetMsgBoxHandler(nullptr);
     SetSelectColorHandler(nullptr);
-    _ResetQuitRequest();
+    ResetQuitRequest();
   }
 };
 

@@ -1,4 +1,4 @@
-#include "runtime/dock_item.h"
+#include "dock_item.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/first_frame.h"
-#include "runtime/graphics.h"
-#include "runtime/internal/picture_image.h"
+#include "first_frame.h"
+#include "graphics.h"
+#include "internal/picture_image.h"
 
 namespace rt {
 namespace {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/folder_item.h"
-#include "runtime/io_error.h"
-#include "runtime/special_folder.h"
-#include "runtime/text_streams.h"
+#include "folder_item.h"
+#include "io_error.h"
+#include "special_folder.h"
+#include "text_streams.h"
 
 namespace rt {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/graphics.h"
+#include "graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "runtime/internal/fonts.h"
-#include "runtime/internal/picture_image.h"
-#include "runtime/picture.h"
+#include "internal/fonts.h"
+#include "internal/picture_image.h"
+#include "picture.h"
 
 namespace rt {
 namespace {

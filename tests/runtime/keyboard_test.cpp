@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/buttons.h"
-#include "runtime/internal/control_widget.h"
-#include "runtime/slider.h"
+#include "buttons.h"
+#include "internal/control_widget.h"
+#include "slider.h"
 #include "test_window.h"
+#include "internal/window_widget.h"
 
 namespace {
 

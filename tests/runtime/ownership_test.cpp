@@ -6,11 +6,12 @@
 #include <QWidget>
 #include <functional>
 
-#include "runtime/buttons.h"
-#include "runtime/canvas.h"
-#include "runtime/label.h"
-#include "runtime/slider.h"
+#include "buttons.h"
+#include "canvas.h"
+#include "label.h"
+#include "slider.h"
 #include "test_window.h"
+#include "internal/window_widget.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/picture.h"
+#include "picture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "runtime/graphics.h"
-#include "runtime/internal/picture_image.h"
+#include "graphics.h"
+#include "internal/picture_image.h"
 
 namespace rt {
 namespace {

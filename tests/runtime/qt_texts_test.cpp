@@ -1,6 +1,6 @@
 // Qt's own dialogs speak Japanese like the rest of the program: the colour
 // picker's buttons and labels, the message box's button.
-#include "runtime/internal/qt_texts.h"
+#include "internal/qt_texts.h"
 
 #include <gtest/gtest.h>
 

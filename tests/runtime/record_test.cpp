@@ -1,6 +1,6 @@
 // Property records: the byte format as written, every value type through a
 // control and back, and records that are cut short or malformed.
-#include "runtime/record.h"
+#include "record.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include "runtime/errors.h"
-#include "runtime/label.h"
-#include "runtime/window.h"
+#include "errors.h"
+#include "label.h"
+#include "window.h"
 
 namespace {
 

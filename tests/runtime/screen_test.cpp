@@ -1,4 +1,4 @@
-#include "runtime/screen.h"
+#include "screen.h"
 
 #include <gtest/gtest.h>
 

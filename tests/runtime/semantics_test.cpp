@@ -7,16 +7,17 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "runtime/application.h"
-#include "runtime/buttons.h"
-#include "runtime/canvas.h"
-#include "runtime/dialogs.h"
-#include "runtime/handlers.h"
-#include "runtime/label.h"
-#include "runtime/menu.h"
-#include "runtime/slider.h"
-#include "runtime/timer.h"
+#include "application.h"
+#include "buttons.h"
+#include "canvas.h"
+#include "dialogs.h"
+#include "handlers.h"
+#include "label.h"
+#include "menu.h"
+#include "slider.h"
+#include "timer.h"
 #include "test_window.h"
+#include "internal/window_widget.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ TEST(Mouse, AnAcceptedPressGetsItsReleaseWhereverItEnds) {
   canvas->MouseUp = [&](rt::RectControl&, rt::Int64 x, rt::Int64 y) {
     got.push_back("up " + std::to_string(x) + "," + std::to_string(y));
   };
-  w->_Press(15, 12);
-  w->_Release(200, 100);  // far outside the canvas
+  w->PointerPressed(15, 12);
+  w->PointerReleased(200, 100);  // far outside the canvas
   EXPECT_EQ(got, (std::vector<std::string>{"down 5,2", "up 190,90"}));
   EXPECT_TRUE(w->log.empty());
 }
@@ -128,8 +129,8 @@ TEST(Mouse, ADeclinedOrDisabledPressGoesToTheWindow) {
     canvas->MouseDown = [&](rt::RectControl&, rt::Int64, rt::Int64) { return c.accept; };
     canvas->MouseUp = [&](rt::RectControl&, rt::Int64, rt::Int64) { ++ups; };
     canvas->Enabled(c.enabled);
-    w->_Press(15, 12);
-    w->_Release(16, 13);
+    w->PointerPressed(15, 12);
+    w->PointerReleased(16, 13);
     EXPECT_EQ(ups, 0) << c.what;
     EXPECT_EQ(w->log, (std::vector<std::string>{"window down 15,12", "window up 16,13"})) << c.what;
   }
@@ -143,12 +144,12 @@ TEST(Mouse, ALabelWithoutHandlersLetsThePressThroughButAHiddenControlTakesNothin
   label->Height(10);
   int belowPresses = 0;
   below->MouseDown = [&](rt::RectControl&, rt::Int64, rt::Int64) { return ++belowPresses, true; };
-  w->_Press(5, 5);  // through the label to the canvas
-  w->_Release(5, 5);
+  w->PointerPressed(5, 5);  // through the label to the canvas
+  w->PointerReleased(5, 5);
   EXPECT_EQ(belowPresses, 1);
   below->Visible(false);
-  w->_Press(5, 5);  // nothing that handles the mouse: the window's
-  w->_Release(5, 5);
+  w->PointerPressed(5, 5);  // nothing that handles the mouse: the window's
+  w->PointerReleased(5, 5);
   EXPECT_EQ(belowPresses, 1);
   EXPECT_EQ(w->log, (std::vector<std::string>{"window down 5,5", "window up 5,5"}));
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "test_window.h"
+#include "internal/window_widget.h"
 
 namespace {
 

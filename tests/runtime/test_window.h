@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/window.h"
+#include "window.h"
 
 class TestWindow : public rt::Window {
  public:

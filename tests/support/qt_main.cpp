@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 
-#include "runtime/testing.h"
-#include "runtime/window.h"
+#include "testing.h"
+#include "window.h"
 
 namespace {
 
@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ForgetTheRunAfterEachTest);
   int status = RUN_ALL_TESTS();
-  rt::_DropAllWindows();  // windows go before the application does
+  rt::DropAllWindows();  // windows go before the application does
   return status;
 }

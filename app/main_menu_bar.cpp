@@ -1,9 +1,9 @@
-#include "calendar_window/main_menu_bar.h"
+#include "main_menu_bar.h"
 
 #include <optional>
 #include <string>
 
-#include "calendar_window/app.h"
+#include "app.h"
 
 namespace {
 

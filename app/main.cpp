@@ -1,5 +1,5 @@
-#include "calendar_window/startup.h"
-#include "runtime/application.h"
+#include "startup.h"
+#include "application.h"
 
 int main(int argc, char** argv, char** envp) {
   int status = 0;

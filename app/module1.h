@@ -2,7 +2,7 @@
 // All start at zero or False and live for the whole run.
 #pragma once
 
-#include "runtime/basics.h"
+#include "basics.h"
 
 namespace Module1 {
 // Opacity of the calendar window in percent (50..100 from the sliders);

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "calendar_window/control_records.h"
-#include "runtime/buttons.h"
-#include "runtime/canvas.h"
-#include "runtime/label.h"
-#include "runtime/picture.h"
-#include "runtime/slider.h"
-#include "runtime/timer.h"
+#include "control_records.h"
+#include "buttons.h"
+#include "canvas.h"
+#include "label.h"
+#include "picture.h"
+#include "slider.h"
+#include "timer.h"
 
 namespace design {
 

@@ -1,6 +1,6 @@
-#include "calendar_window/control_records.h"
+#include "control_records.h"
 
-#include "runtime/record.h"
+#include "record.h"
 
 namespace design {
 namespace {

@@ -1,7 +1,7 @@
 // The menu bar: File ("設定...", "&Quit") and Edit.
 #pragma once
 
-#include "runtime/menu.h"
+#include "menu.h"
 
 class MainMenuBar : public rt::MenuBar {
  public:

@@ -6,10 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "runtime/basics.h"
-#include "runtime/control.h"
+#include "basics.h"
+#include "control.h"
 
 namespace design {
+
+// Both windows' caption of the transparency slider: "透明度", nine ideographic
+// spaces and "%"; the percent text sits in the gap.
+inline constexpr char kTransparencyCaption[] = "透明度　　　　　　　　　%";
 
 using rt::Int64;
 

@@ -2,7 +2,7 @@
 // application-wide handler of the settings command.
 #pragma once
 
-#include "runtime/application.h"
+#include "application.h"
 
 class App : public rt::Application {
  public:

@@ -1,9 +1,9 @@
-#include "calendar_window/startup.h"
+#include "startup.h"
 
-#include "calendar_window/app.h"
-#include "calendar_window/main_menu_bar.h"
-#include "calendar_window/window1.h"
-#include "runtime/handlers.h"
+#include "app.h"
+#include "main_menu_bar.h"
+#include "window1.h"
+#include "handlers.h"
 
 void _Main(rt::Runtime& runtime) {
   try {
