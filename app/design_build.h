@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "control_records.h"
 #include "buttons.h"
 #include "canvas.h"
+#include "control_records.h"
 #include "label.h"
 #include "picture.h"
 #include "slider.h"

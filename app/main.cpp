@@ -1,5 +1,5 @@
-#include "startup.h"
 #include "application.h"
+#include "startup.h"
 
 int main(int argc, char** argv, char** envp) {
   int status = 0;

@@ -1,9 +1,9 @@
 #include "startup.h"
 
 #include "app.h"
+#include "handlers.h"
 #include "main_menu_bar.h"
 #include "window1.h"
-#include "handlers.h"
 
 void _Main(rt::Runtime& runtime) {
   try {

@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <string>
 
-#include "module1.h"
-#include "startup.h"
-#include "window1.h"
 #include "application.h"
 #include "date.h"
+#include "module1.h"
 #include "picture.h"
+#include "startup.h"
+#include "window1.h"
 
 namespace {
 

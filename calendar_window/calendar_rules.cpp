@@ -1,8 +1,8 @@
 // The calendar window's rules: thin calls into the rules library, which
 // holds no state and knows nothing of windows.
-#include "window1.h"
-#include "rules.h"
 #include "basics.h"
+#include "rules.h"
+#include "window1.h"
 
 Int64 Window1::Get_Week(Int64 year, Int64 month, Int64 day) { return rules::Get_Week(year, month, day); }
 

@@ -1,7 +1,7 @@
 // Following the clock: once a second, a new day moves the window to it.
+#include "date.h"
 #include "today_text.h"
 #include "window1.h"
-#include "date.h"
 
 void Window1::Timer1_Action(rt::Timer&) { Check_Day(); }
 

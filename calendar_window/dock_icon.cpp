@@ -2,13 +2,13 @@
 // it, or today's date, day or weekday in large type, over the background
 // colour, with the emblem in the bottom-right corner. Drawn anew each time.
 #include "app.h"
+#include "date.h"
+#include "dock_item.h"
+#include "graphics.h"
 #include "module1.h"
 #include "pictures.h"
 #include "today_text.h"
 #include "window1.h"
-#include "date.h"
-#include "dock_item.h"
-#include "graphics.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // screen's centre and its bottom edge when it lies below it.
 #include <utility>
 
-#include "pictures.h"
-#include "window1.h"
-#include "screen.h"
 #include "open_pref.h"
+#include "pictures.h"
+#include "screen.h"
+#include "window1.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The month view: paints one month into the 42 day cells and the labels.
-#include "pictures.h"
-#include "window1.h"
 #include "colors.h"
-#include "today_text.h"
 #include "date.h"
+#include "pictures.h"
+#include "today_text.h"
+#include "window1.h"
 
 void Window1::Reset_Day() {
   for (Int64 i = 1; i <= 42; ++i) {

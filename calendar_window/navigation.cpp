@@ -2,9 +2,9 @@
 // today, next month, next year. Each shows its pressed face from the press
 // to the release, and steps on the release.
 #include "colors.h"
+#include "date.h"
 #include "pictures.h"
 #include "window1.h"
-#include "date.h"
 
 bool Window1::Canvas1_MouseDown(rt::Canvas& c, Int64, Int64) {
   // In the small form this button is the blank holder of the day number.

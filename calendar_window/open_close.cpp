@@ -1,14 +1,14 @@
 // Opening and closing the calendar window.
 #include <algorithm>
 
-#include "colors.h"
-#include "module1.h"
-#include "pictures.h"
-#include "window1.h"
 #include "application.h"
+#include "colors.h"
 #include "date.h"
 #include "first_frame.h"
+#include "module1.h"
+#include "pictures.h"
 #include "screen.h"
+#include "window1.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 //   6 small form "True"/"False"         7 opacity percent
 //   8 Dock date "True"/"False"          9 Dock style 0..3
 // Lines 1 and 2 are the calendar form's position, whatever form is shown.
-#include "module1.h"
-#include "window1.h"
 #include "application.h"
 #include "dialogs.h"
 #include "folder_item.h"
 #include "io_error.h"
+#include "module1.h"
 #include "special_folder.h"
 #include "text_streams.h"
+#include "window1.h"
 
 namespace {
 

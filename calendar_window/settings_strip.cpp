@@ -2,11 +2,11 @@
 // settings command widens it to 392 x 114. Its Dock check box and style
 // buttons are the state of record of the Dock settings.
 #include "app.h"
-#include "module1.h"
-#include "window1.h"
 #include "dialogs.h"
 #include "dock_item.h"
+#include "module1.h"
 #include "screen.h"
+#include "window1.h"
 
 namespace {
 constexpr Int64 kStripWidth = 392, kCalendarWidth = 102, kFormHeight = 114;

@@ -8,8 +8,8 @@
 
 #include "handlers.h"
 #include "internal/colors.h"
-#include "window.h"
 #include "internal/control_widget.h"
+#include "window.h"
 
 namespace rt {
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "internal/control_widget.h"
 #include "internal/picture_image.h"
 #include "picture.h"
-#include "internal/control_widget.h"
 
 namespace rt {
 namespace {

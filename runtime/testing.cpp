@@ -14,8 +14,8 @@
 #include "control.h"
 #include "internal/colors.h"
 #include "internal/control_widget.h"
-#include "window.h"
 #include "internal/window_widget.h"
+#include "window.h"
 
 namespace rt::for_tests {
 namespace {

@@ -2,11 +2,11 @@
 // calendar window's twin control (whose handler then runs) and the shared
 // settings.
 #include "app.h"
-#include "module1.h"
-#include "window1.h"
 #include "dialogs.h"
 #include "dock_item.h"
+#include "module1.h"
 #include "open_pref.h"
+#include "window1.h"
 #include "window2.h"
 
 // The order matters: the style is copied while this window's check box still

@@ -6,8 +6,8 @@
 
 #include "application.h"
 #include "handlers.h"
-#include "window.h"
 #include "internal/window_widget.h"
+#include "window.h"
 
 namespace rt {
 namespace {

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "dialogs.h"
 #include "main_menu_bar.h"
 #include "module1.h"
-#include "pictures.h"
-#include "startup.h"
-#include "dialogs.h"
 #include "picture.h"
+#include "pictures.h"
 #include "screen.h"
+#include "startup.h"
 #include "testing.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "window1.h"
 #include "date.h"
+#include "window1.h"
 
 class CalendarTest : public testing::Test {
  protected:

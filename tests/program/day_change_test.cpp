@@ -1,7 +1,7 @@
 // The one-second timer: a tick on a new day moves the window to it, a tick on
 // the same day changes nothing.
-#include "calendar_fixture.h"
 #include "app.h"
+#include "calendar_fixture.h"
 #include "dock_item.h"
 
 namespace {

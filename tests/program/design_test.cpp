@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calendar_fixture.h"
-#include "window1_design.h"
 #include "errors.h"
+#include "window1_design.h"
 
 namespace {
 

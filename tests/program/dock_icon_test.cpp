@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app.h"
-#include "module1.h"
-#include "pictures.h"
 #include "dock_item.h"
 #include "internal/picture_image.h"
+#include "module1.h"
+#include "pictures.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calendar_fixture.h"
 #include "app.h"
-#include "main_menu_bar.h"
 #include "application.h"
+#include "calendar_fixture.h"
 #include "dialogs.h"
+#include "main_menu_bar.h"
 #include "menu.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // release at the button's centre.
 #include <climits>
 
-#include "calendar_fixture.h"
 #include "app.h"
-#include "pictures.h"
+#include "calendar_fixture.h"
 #include "dock_item.h"
+#include "pictures.h"
 
 namespace {
 

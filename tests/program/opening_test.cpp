@@ -6,12 +6,12 @@
 #include <map>
 #include <set>
 
-#include "calendar_fixture.h"
 #include "app.h"
+#include "application.h"
+#include "calendar_fixture.h"
+#include "dock_item.h"
 #include "module1.h"
 #include "pictures.h"
-#include "application.h"
-#include "dock_item.h"
 #include "screen.h"
 #include "testing.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "calendar_fixture.h"
-#include "pictures.h"
 #include "picture.h"
+#include "pictures.h"
 
 namespace {
 

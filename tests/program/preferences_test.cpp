@@ -7,13 +7,13 @@
 #include <functional>
 #include <map>
 
-#include "calendar_fixture.h"
 #include "app.h"
-#include "module1.h"
+#include "calendar_fixture.h"
 #include "dock_item.h"
 #include "folder_item.h"
-#include "text_streams.h"
+#include "module1.h"
 #include "testing.h"
+#include "text_streams.h"
 
 namespace {
 

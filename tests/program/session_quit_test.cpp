@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "calendar_fixture.h"
 #include "application.h"
+#include "calendar_fixture.h"
 
 namespace {
 

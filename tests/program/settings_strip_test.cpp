@@ -7,10 +7,10 @@
 
 #include "app.h"
 #include "colors.h"
-#include "module1.h"
 #include "dialogs.h"
 #include "dock_item.h"
 #include "menu.h"
+#include "module1.h"
 #include "testing.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include "calendar_fixture.h"
 
 #include "app.h"
-#include "module1.h"
 #include "dialogs.h"
 #include "dock_item.h"
 #include "menu.h"
-#include "testing.h"
+#include "module1.h"
 #include "open_pref.h"
+#include "testing.h"
 #include "window2.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "calendar_fixture.h"
 #include "app.h"
+#include "application.h"
+#include "calendar_fixture.h"
 #include "main_menu_bar.h"
 #include "startup.h"
-#include "application.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "buttons.h"
+#include "internal/window_widget.h"
 #include "label.h"
 #include "test_window.h"
-#include "internal/window_widget.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "buttons.h"
 #include "internal/control_widget.h"
+#include "internal/window_widget.h"
 #include "slider.h"
 #include "test_window.h"
-#include "internal/window_widget.h"
 
 namespace {
 

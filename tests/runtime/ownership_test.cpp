@@ -8,10 +8,10 @@
 
 #include "buttons.h"
 #include "canvas.h"
+#include "internal/window_widget.h"
 #include "label.h"
 #include "slider.h"
 #include "test_window.h"
-#include "internal/window_widget.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "canvas.h"
 #include "dialogs.h"
 #include "handlers.h"
+#include "internal/window_widget.h"
 #include "label.h"
 #include "menu.h"
 #include "slider.h"
-#include "timer.h"
 #include "test_window.h"
-#include "internal/window_widget.h"
+#include "timer.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <ostream>
 
-#include "test_window.h"
 #include "internal/window_widget.h"
+#include "test_window.h"
 
 namespace {
 
