@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "bind.h"
 #include "buttons.h"
 #include "canvas.h"
 #include "control_records.h"
@@ -56,6 +58,32 @@ void Build(W& window, const Control& d, const std::string& record, rt::Ref<rt::P
   if (d.kind == Kind::Canvas) rt::CheckedCast<rt::Canvas>(control, "a canvas")->Backdrop(std::move(backdrop));
   rt::_SetProperties(*control, record);
   window.BindEvents(*control);
+}
+
+// Binds a settings control that both windows have (the three push buttons,
+// the slider, the Dock check box and style buttons) to the window's handler
+// of the same name. False for any other control.
+template <class W>
+bool BindSettingsControl(W& window, rt::Control& control) {
+  using ButtonAction = void (W::*)(rt::PushButton&);
+  static const std::pair<const char*, ButtonAction> kButtons[] = {
+      {"PushButton1", &W::PushButton1_Action},
+      {"PushButton3", &W::PushButton3_Action},
+      {"PushButton2", &W::PushButton2_Action},
+  };
+  if (auto* button = dynamic_cast<rt::PushButton*>(&control)) {
+    for (const auto& [name, action] : kButtons)
+      if (button->Name() == name) button->Action = rt::Bind(&window, action);
+  } else if (auto* slider = dynamic_cast<rt::Slider*>(&control)) {
+    slider->ValueChanged = rt::Bind(&window, &W::Slider1_ValueChanged);
+  } else if (auto* box = dynamic_cast<rt::CheckBox*>(&control)) {
+    box->Action = rt::Bind(&window, &W::CheckBox1_Action);
+  } else if (auto* radio = dynamic_cast<rt::RadioButton*>(&control)) {
+    radio->Action = rt::Bind(&window, &W::RadioButton1_Action);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace design

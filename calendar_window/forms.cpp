@@ -67,15 +67,9 @@ void Window1::Canvas6_MouseMove(rt::Canvas& c, Int64, Int64) { c.Visible(true); 
 void Window1::Canvas7_MouseEnter(rt::Canvas& c) { c.Visible(true); }
 void Window1::Canvas7_MouseMove(rt::Canvas& c, Int64, Int64) { c.Visible(true); }
 
-bool Window1::Canvas6_MouseDown(rt::Canvas& c, Int64, Int64) {
-  c.Backdrop(smal2());
-  return true;
-}
+bool Window1::Canvas6_MouseDown(rt::Canvas& c, Int64, Int64) { return ShowPressed(c, smal2); }
 
-bool Window1::Canvas7_MouseDown(rt::Canvas& c, Int64, Int64) {
-  c.Backdrop(Set2());
-  return true;
-}
+bool Window1::Canvas7_MouseDown(rt::Canvas& c, Int64, Int64) { return ShowPressed(c, Set2); }
 
 void Window1::Canvas6_MouseUp(rt::Canvas&, Int64, Int64) { Shrink(); }
 void Window1::Canvas7_MouseUp(rt::Canvas&, Int64, Int64) { Open_Settings(); }

@@ -9,29 +9,13 @@
 bool Window1::Canvas1_MouseDown(rt::Canvas& c, Int64, Int64) {
   // In the small form this button is the blank holder of the day number.
   if (Win_Small) return false;
-  c.Backdrop(BakYea2());
-  return true;
+  return ShowPressed(c, BakYea2);
 }
 
-bool Window1::Canvas2_MouseDown(rt::Canvas& c, Int64, Int64) {
-  c.Backdrop(BakMon2());
-  return true;
-}
-
-bool Window1::Canvas3_MouseDown(rt::Canvas& c, Int64, Int64) {
-  c.Backdrop(Reset2());
-  return true;
-}
-
-bool Window1::Canvas4_MouseDown(rt::Canvas& c, Int64, Int64) {
-  c.Backdrop(NextMon2());
-  return true;
-}
-
-bool Window1::Canvas5_MouseDown(rt::Canvas& c, Int64, Int64) {
-  c.Backdrop(NextYea2());
-  return true;
-}
+bool Window1::Canvas2_MouseDown(rt::Canvas& c, Int64, Int64) { return ShowPressed(c, BakMon2); }
+bool Window1::Canvas3_MouseDown(rt::Canvas& c, Int64, Int64) { return ShowPressed(c, Reset2); }
+bool Window1::Canvas4_MouseDown(rt::Canvas& c, Int64, Int64) { return ShowPressed(c, NextMon2); }
+bool Window1::Canvas5_MouseDown(rt::Canvas& c, Int64, Int64) { return ShowPressed(c, NextYea2); }
 
 void Window1::Canvas1_MouseUp(rt::Canvas& c, Int64, Int64) { Step_Month(c, BakYea, -1, 0); }
 void Window1::Canvas2_MouseUp(rt::Canvas& c, Int64, Int64) { Step_Month(c, BakMon, 0, -1); }

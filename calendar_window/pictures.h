@@ -3,6 +3,7 @@
 // load that fails gives nil and is tried again at the next use.
 #pragma once
 
+#include "canvas.h"
 #include "picture.h"
 #include "ref.h"
 
@@ -22,6 +23,13 @@ rt::Ref<rt::Picture> Set();
 rt::Ref<rt::Picture> Set2();
 rt::Ref<rt::Picture> Blank();
 rt::Ref<rt::Picture> Tarv3();
+
+// A press on a picture button: its pressed face until the release, which the
+// button takes (true).
+inline bool ShowPressed(rt::Canvas& button, rt::Ref<rt::Picture> (*pressedFace)()) {
+  button.Backdrop(pressedFace());
+  return true;
+}
 
 // Lets go of every held picture, as a new run starts, for tests that run many
 // starts in one process.

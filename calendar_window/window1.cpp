@@ -3,16 +3,7 @@
 #include "window1.h"
 
 #include "bind.h"
-
-template <class T>
-rt::Ref<T> Window1::Find(const char* name) const {
-  return rt::CheckedCast<T>(_ControlByName(name), name);
-}
-
-template <class T>
-rt::Ref<T> Window1::FindMember(const char* name, Int64 index) const {
-  return rt::CheckedCast<T>(_ControlByNameIndex(name, index), name);
-}
+#include "design_build.h"
 
 rt::Ref<rt::Canvas> Window1::Canvas1() const { return Find<rt::Canvas>("Canvas1"); }
 rt::Ref<rt::Label> Window1::DayTxt() const { return Find<rt::Label>("DayTxt"); }
@@ -68,17 +59,6 @@ const CanvasHookups kCanvasHookups[] = {
      &Window1::Canvas7_MouseMove},
 };
 
-struct ButtonHookup {
-  const char* name;
-  void (Window1::*action)(rt::PushButton&);
-};
-
-const ButtonHookup kButtonHookups[] = {
-    {"PushButton1", &Window1::PushButton1_Action},
-    {"PushButton3", &Window1::PushButton3_Action},
-    {"PushButton2", &Window1::PushButton2_Action},
-};
-
 }  // namespace
 
 void Window1::BindEvents(rt::Control& control) {
@@ -90,17 +70,10 @@ void Window1::BindEvents(rt::Control& control) {
       if (h.enter) canvas->MouseEnter = rt::Bind(this, h.enter);
       if (h.move) canvas->MouseMove = rt::Bind(this, h.move);
     }
-  } else if (auto* button = dynamic_cast<rt::PushButton*>(&control)) {
-    for (const ButtonHookup& h : kButtonHookups)
-      if (button->Name() == h.name) button->Action = rt::Bind(this, h.action);
   } else if (auto* timer = dynamic_cast<rt::Timer*>(&control)) {
     timer->Action = rt::Bind(this, &Window1::Timer1_Action);
-  } else if (auto* slider = dynamic_cast<rt::Slider*>(&control)) {
-    slider->ValueChanged = rt::Bind(this, &Window1::Slider1_ValueChanged);
-  } else if (auto* box = dynamic_cast<rt::CheckBox*>(&control)) {
-    box->Action = rt::Bind(this, &Window1::CheckBox1_Action);
-  } else if (auto* radio = dynamic_cast<rt::RadioButton*>(&control)) {
-    radio->Action = rt::Bind(this, &Window1::RadioButton1_Action);
+  } else {
+    design::BindSettingsControl(*this, control);
   }
 }
 
@@ -109,10 +82,4 @@ void Window1::AddMenuHandlers() {
   _AddMenuHandler("My_Pref", [this] { return _My_Pref_Action(); });
 }
 
-rt::Ref<class Window1> Window1() {
-  if (auto live = rt::_GetImplicitWindow("Window1.Window1"))
-    return rt::CheckedCast<class Window1>(live, "Window1");
-  auto window = std::make_shared<class Window1>();
-  window->Constructor();
-  return rt::CheckedCast<class Window1>(rt::Ref<rt::Window>(window), "Window1");
-}
+rt::Ref<class Window1> Window1() { return rt::ImplicitInstance<class Window1>("Window1.Window1", "Window1"); }

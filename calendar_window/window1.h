@@ -160,10 +160,6 @@ class Window1 : public rt::Window {
  private:
   bool leaving_small_form_ = false;  // the press in progress left the small form
 
-  template <class T>
-  rt::Ref<T> Find(const char* name) const;
-  template <class T>
-  rt::Ref<T> FindMember(const char* name, Int64 index) const;
   void Read_Prefs(Int64& red, Int64& green, Int64& blue);
   using PictureAccessor = rt::Ref<rt::Picture> (*)();
   void Step_Month(rt::Canvas& released, PictureAccessor normal, Int64 yearStep, Int64 monthStep);

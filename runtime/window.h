@@ -84,6 +84,16 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   Ref<Control> _ControlByName(std::string_view name) const;
   Ref<Control> _ControlByNameIndex(std::string_view name, Int64 index) const;
   const std::vector<Ref<Control>>& Controls() const { return controls_; }
+  // A control accessor's lookup: the control registered under the name (and,
+  // for a control set, the index), checked to be a T; nothing is cached.
+  template <class T>
+  Ref<T> Find(const char* name) const {
+    return CheckedCast<T>(_ControlByName(name), name);
+  }
+  template <class T>
+  Ref<T> FindMember(const char* name, Int64 index) const {
+    return CheckedCast<T>(_ControlByNameIndex(name, index), name);
+  }
   // Creates a control of the window; its Constructor is the caller's to run.
   template <class T>
   std::shared_ptr<T> __New() {
@@ -149,6 +159,16 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
 // Close event has ended, shown or hidden; nil when there is none.
 Ref<Window> _GetImplicitWindow(std::string_view fullName);
 std::vector<Ref<Window>> LiveWindows();
+
+// A window class's single-instance accessor: the live window of that class,
+// or a new one, built and opened, when there is none.
+template <class W>
+Ref<W> ImplicitInstance(std::string_view fullName, const char* name) {
+  if (auto live = _GetImplicitWindow(fullName)) return CheckedCast<W>(live, name);
+  auto window = std::make_shared<W>();
+  window->Constructor();
+  return CheckedCast<W>(Ref<Window>(window), name);
+}
 // Lets go of every live window without closing events, as the process ends.
 void DropAllWindows();
 

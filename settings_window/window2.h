@@ -53,10 +53,6 @@ class Window2 : public rt::Window {
   void RadioButton1_Action(rt::RadioButton& b);
   void PushButton3_Action(rt::PushButton& b);
   void PushButton2_Action(rt::PushButton& b);
-
- private:
-  template <class T>
-  rt::Ref<T> Find(const char* name, Int64 index = rt::kNoIndex) const;
 };
 
 // The live settings window, shown or hidden; built when there is none.
