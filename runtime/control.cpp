@@ -59,8 +59,11 @@ void RectControl::HelpTag(const std::string& v) {
 }
 
 void RectControl::ApplyGeometry() {
-  if (auto* w = Widget<QWidget>()) w->setGeometry(int(left_), int(top_), int(width_), int(height_));
-  if (rt::Window* window = Window()) window->_FitFocus(*this);
+  // A live widget means a live window: the window's widget tree owns it.
+  if (auto* w = Widget<QWidget>()) {
+    w->setGeometry(int(left_), int(top_), int(width_), int(height_));
+    if (rt::Window* window = Window()) window->FitFocus(*this);
+  }
 }
 
 void RectControl::ApplyEnabled() {

@@ -122,9 +122,9 @@ void LoadApplicationIcon() {
       QCoreApplication::instance(), [] { Show(std::exchange(State().waiting, nullptr)); }, Qt::QueuedConnection);
 }
 
-void _IconsWaitForFirstFrame() {
+void IconsWaitForFirstFrame() {
   State() = HandOver();
-  _WaitForFirstFrameAgain();
+  WaitForFirstFrameAgain();
 }
 
 }  // namespace rt

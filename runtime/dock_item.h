@@ -53,6 +53,6 @@ void LoadApplicationIcon();
 // While the event loop runs and no window has been shown yet, the icons that
 // UpdateNow, ResetIcon and LoadApplicationIcon hand over wait for the first
 // frame, the last one winning. For tests: start again as before that frame.
-void _IconsWaitForFirstFrame();
+void IconsWaitForFirstFrame();
 
 }  // namespace rt

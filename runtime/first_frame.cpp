@@ -89,7 +89,7 @@ void AfterFirstFrameSteps(std::function<void()> handOver) {
   Watch();
 }
 
-void _WaitForFirstFrameAgain() {
+void WaitForFirstFrameAgain() {
   Waiting& s = State();
   s.steps.clear();
   s.handOvers.clear();

@@ -13,6 +13,6 @@ namespace rt {
 void AfterFirstFrame(std::function<void()> step);
 
 // For tests: start again as before the first frame.
-void _WaitForFirstFrameAgain();
+void WaitForFirstFrameAgain();
 
 }  // namespace rt

@@ -117,19 +117,19 @@ void Window::Height(Int64 v) {
   FitFocus();
 }
 
-bool Window::_Shows(const RectControl& c) const {
+bool Window::Shows(const RectControl& c) const {
   return c.Left() >= 0 && c.Top() >= 0 && c.Left() + c.Width() <= Width() && c.Top() + c.Height() <= Height();
 }
 
-void Window::_FitFocus(RectControl& control) const {
-  if (auto* w = control.Widget<QWidget>()) rt::FitFocus(*w, _Shows(control));
+void Window::FitFocus(RectControl& control) const {
+  if (auto* w = control.Widget<QWidget>()) rt::FitFocus(*w, Shows(control));
 }
 
 // The forms show different parts of one window: whatever leaves the shown
 // part gives up the focus, whatever comes into it takes its own again.
 void Window::FitFocus() {
   for (const Ref<Control>& c : controls_)
-    if (auto* r = dynamic_cast<RectControl*>(c.get())) _FitFocus(*r);
+    if (auto* r = dynamic_cast<RectControl*>(c.get())) FitFocus(*r);
 }
 
 std::string Window::Title() const { return widget_->windowTitle().toStdString(); }

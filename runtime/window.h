@@ -121,8 +121,8 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   RectControl* HelpAt(Int64 x, Int64 y) const;
   // Whether a control lies wholly in the part of the window that is shown.
   // One that does not takes neither focus nor keys, as nobody can see it.
-  bool _Shows(const RectControl& control) const;
-  void _FitFocus(RectControl& control) const;
+  bool Shows(const RectControl& control) const;
+  void FitFocus(RectControl& control) const;
 
   // The platform widget of the content area (internal/window_widget.h).
   WindowWidget* ContentWidget() const;
@@ -148,7 +148,7 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   bool visible_ = true;
   bool placed_ = false;
   bool opened_ = false;
-  float opacity_ = 1.0f;  // as asked for; nothing reads it but _ApplyOpacity
+  float opacity_ = 1.0f;  // as asked for; nothing reads it but ApplyOpacity
   bool opacity_set_ = false;
   std::shared_ptr<RectControl> pressed_control_;
   bool pressed_window_ = false;

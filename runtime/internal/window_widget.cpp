@@ -71,7 +71,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
   if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return QWidget::keyPressEvent(e);
   for (const Ref<Control>& c : window_.Controls()) {
     auto* button = dynamic_cast<PushButton*>(c.get());
-    if (button && button->Default() && button->Visible() && button->Enabled() && window_._Shows(*button)) {
+    if (button && button->Default() && button->Visible() && button->Enabled() && window_.Shows(*button)) {
       RunHandler([button] { button->Push(); });
       return;
     }

@@ -189,7 +189,7 @@ TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
 // during the opening reaches the window system once a window has shown, and
 // only the last icon asked for does.
 TEST_F(DockItemTest, BeforeTheFirstFrameTheLastIconWaitsForIt) {
-  _IconsWaitForFirstFrame();
+  IconsWaitForFirstFrame();
   DockItem dock;
   QWidget window;
   QColor duringOpening;
@@ -225,7 +225,7 @@ TEST_F(DockItemTest, StepsAfterTheFirstFrameRunBeforeTheIconGoes) {
   EXPECT_EQ(ran, std::vector<std::string>{"at once"});
   ran.clear();
 
-  _IconsWaitForFirstFrame();
+  IconsWaitForFirstFrame();
   QTemporaryDir pictures;
   QImage own(32, 32, QImage::Format_ARGB32);
   own.fill(Qt::yellow);
