@@ -100,17 +100,21 @@ void Window1::Event_Open() {
   }
   KeepOnScreen(*::Window1());
 
-  // 0 is the unset percent. One outside the sliders' range (never saved, but
-  // a hand-edited file) opens at the nearest end, never invisible, and the
-  // percent text and the slider show what the window does.
+  Open_Opacity();
+
+  // The tile is for the taskbar; the window's first frame goes first.
+  if (CheckBox1()->Value()) rt::AfterFirstFrame([this] { Draw_Dock(); });
+}
+
+// 0 is the unset percent. One outside the sliders' range (never saved, but a
+// hand-edited file) opens at the nearest end, never invisible, and the percent
+// text and the slider show what the window does.
+void Window1::Open_Opacity() {
   if (Module1::Trans == 0) Module1::Trans = 100;
   Module1::Trans = std::clamp(Module1::Trans, Slider1()->Minimum(), Slider1()->Maximum());
   rt::WindowExtensions::Opacity(*this, static_cast<float>(static_cast<double>(Module1::Trans) / 100.0));
   TransText()->Text(rt::Str(Module1::Trans));
   Slider1()->Value(Module1::Trans);
-
-  // The tile is for the taskbar; the window's first frame goes first.
-  if (CheckBox1()->Value()) rt::AfterFirstFrame([this] { Draw_Dock(); });
 }
 
 void Window1::Make_Cells() {

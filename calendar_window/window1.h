@@ -164,6 +164,7 @@ class Window1 : public rt::Window {
   using PictureAccessor = rt::Ref<rt::Picture> (*)();
   void Step_Month(rt::Canvas& released, PictureAccessor normal, Int64 yearStep, Int64 monthStep);
   void Make_Cells();
+  void Open_Opacity();
   void Shrink();
   void Open_Settings();
 };
