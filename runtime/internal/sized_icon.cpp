@@ -146,18 +146,20 @@ QIcon IconFromTile(const QImage& tile) {
   // Each size is scaled from the next larger power of two, which keeps the
   // averaging of the smooth scaling close to the full picture's at a fraction
   // of the work of scaling every size from 512.
-  // An opaque tile's premultiplied pixels are already RGB32's: named so,
-  // neither the pixmaps nor the window system's copy look for transparency.
+  // An opaque tile's premultiplied pixels are already the straight ARGB32
+  // that the window system's icon property holds: named so, and kept so in
+  // the pixmaps, they go out without a conversion or a search for
+  // transparency.
   const bool opaque = tile.format() == QImage::Format_ARGB32_Premultiplied && KnownOpaque(tile);
+  const Qt::ImageConversionFlags flags = opaque ? Qt::NoOpaqueDetection | Qt::NoFormatConversion : Qt::NoOpaqueDetection;
   std::vector<Entry> entries;
   QImage source = tile;
   for (int size : IconSizes()) {
     QImage image = ScaledTo(source, size);
-    if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
+    if (opaque) image.reinterpretAsFormat(QImage::Format_ARGB32);
     const QSize scaled = image.size();
-    // Moved in, the pixels become the pixmap's without a copy or a search
-    // for transparent pixels.
-    entries.push_back({scaled, QString(), QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection), true});
+    // Moved in, the pixels become the pixmap's without a copy.
+    entries.push_back({scaled, QString(), QPixmap::fromImage(std::move(image), flags), true});
     if ((size & (size - 1)) == 0) source = entries.back().pixmap.toImage();
   }
   return QIcon(new SizedIconEngine(std::move(entries)));
