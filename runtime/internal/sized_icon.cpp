@@ -132,6 +132,13 @@ QImage Halved(const QImage& source) {
 
 QImage ScaledTo(const QImage& source, int size) {
   if (source.width() == 2 * size && source.height() == 2 * size && source.depth() == 32) return Halved(source);
+  if (source.format() == QImage::Format_ARGB32) {
+    // An opaque size named straight ARGB32: scaled as the RGB32 it also is,
+    // read in place, which Qt scales without an alpha channel to carry.
+    const QImage opaque(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                        QImage::Format_RGB32);
+    return opaque.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
