@@ -203,7 +203,10 @@ void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, In
   }
   const OpacityKept kept(image);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);  // enlarged faces stay smooth
+  // Enlarged faces stay smooth. A picture drawn at its own size looks the
+  // same either way, and without the hint Qt blends it on this thread
+  // instead of waking its thread pool for a small emblem.
+  if (w != sw || h != sh) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRectF(x, y, w, h), source, QRectF(sx, sy, sw, sh));
 }
 
