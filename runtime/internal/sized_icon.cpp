@@ -9,6 +9,7 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <immintrin.h>
 #include <xmmintrin.h>
 #endif
 
@@ -90,6 +91,35 @@ class SizedIconEngine : public QIconEngine {
   std::shared_ptr<std::vector<Entry>> entries_;
 };
 
+#ifdef __SSE2__
+// Eight pixels of a row at a time where the processor has AVX2, with the
+// same roundings as the four at a time below. Returns the pixels done.
+[[gnu::target("avx2")]] int HalvedRowAvx2(const quint32* upper, const quint32* lower, quint32* out, int width) {
+  const __m256i one = _mm256_set1_epi8(1);
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const auto* up = reinterpret_cast<const __m256i*>(upper + 2 * x);
+    const auto* low = reinterpret_cast<const __m256i*>(lower + 2 * x);
+    const __m256 first = _mm256_castsi256_ps(_mm256_avg_epu8(_mm256_loadu_si256(up), _mm256_loadu_si256(low)));
+    const __m256 second =
+        _mm256_castsi256_ps(_mm256_avg_epu8(_mm256_loadu_si256(up + 1), _mm256_loadu_si256(low + 1)));
+    // Shuffles stay within 128-bit lanes: the permute puts the halves back
+    // in order.
+    const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i odd = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i mean =
+        _mm256_sub_epi8(_mm256_avg_epu8(even, odd), _mm256_and_si256(_mm256_xor_si256(even, odd), one));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permute4x64_epi64(mean, _MM_SHUFFLE(3, 1, 2, 0)));
+  }
+  return x;
+}
+
+const bool hasAvx2 = [] {
+  __builtin_cpu_init();  // may run before the library's own initialisation
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 // Each pixel of a 32-bit image (premultiplied or opaque) as the mean of the
 // 2 x 2 it covers: the smooth scaling to half the size, which most of the
 // icon's sizes are, at a fraction of the general scaling's work.
@@ -104,6 +134,7 @@ QImage Halved(const QImage& source) {
 #ifdef __SSE2__
     // Four pixels at a time: the rows' mean rounded up, then the columns'
     // rounded down, so the two roundings offset each other.
+    if (hasAvx2) x = HalvedRowAvx2(upper, lower, out, width);
     const __m128i one = _mm_set1_epi8(1);
     for (; x + 4 <= width; x += 4) {
       const auto* up = reinterpret_cast<const __m128i*>(upper + 2 * x);

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -178,6 +179,41 @@ TEST_F(DrawStringTest, UnderlineDrawsBelowTheText) {
   const QRect underlined = Draw("1", true);
   EXPECT_GT(underlined.bottom(), plain.bottom());
   EXPECT_GT(underlined.width(), plain.width());
+}
+
+// Lines are shaped once and drawn from then on as glyphs: each drawing,
+// first or repeated, is the pixels Qt's own text drawing gives, and a text
+// seen before in another size or weight is not drawn in the earlier one.
+TEST_F(DrawStringTest, TextIsQtsOwnDrawingEachTime) {
+  struct Case {
+    const char* text;
+    float size;
+    bool bold;
+  };
+  const Case cases[] = {{"12", 50, false}, {"日", 45, false}, {"12", 50, false},  {"12", 30, false},
+                        {"12", 30, true},  {"2026", 60, false}, {"日", 45, false}, {"火曜 31", 45, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size) + (c.bold ? " bold" : ""));
+    Picture p(300, 100);
+    Graphics& g = p.Graphics();
+    g.ForeColor(RGB(250, 250, 240));
+    g.FillRect(0, 0, 300, 100);
+    g.ForeColor(RGB(200, 0, 0));
+    g.TextFont("Osaka");
+    g.TextSize(c.size);
+    g.Bold(c.bold);
+    g.DrawString(c.text, 15, 70);
+
+    QImage expected(300, 100, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(250, 250, 240));
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setFont(FontFor("Osaka", c.size, c.bold, false));
+    painter.setPen(QColor(200, 0, 0));
+    painter.drawText(QPointF(15, 70), QString::fromUtf8(c.text));
+    painter.end();
+    EXPECT_TRUE(ImageOf(p) == expected);
+  }
 }
 
 }  // namespace
