@@ -10,11 +10,11 @@
 # state. Runs are interleaved (the order rotates every round) and the medians
 # are printed; the first round warms the caches and is not counted.
 #
-# Part 1, start-up (startup_probe): exec -> first window mapped, exec -> the
+# First, start-up (startup_probe): exec -> first window mapped, exec -> the
 # window fully painted (its content first equals what it settles to), exec ->
 # the last change of _NET_WM_ICON, the size of _NET_WM_ICON, peak RSS and the
 # CPU time of a start, settle and SIGTERM.
-# Part 2, day changes: every Tarv runs at once with libfaketime reading the
+# Then, day changes: every Tarv runs at once with libfaketime reading the
 # date from a file that moves on by one day a second; RSS after each change,
 # CPU per change, then CPU and wake-ups a second while idle.
 set -euo pipefail
@@ -72,7 +72,7 @@ run_env() {
 
 median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# ---- Part 1: start-up -------------------------------------------------------
+# ---- Start-up ---------------------------------------------------------------
 echo "start-up: $rounds rounds (+1 warm-up) of ${#variants[@]} programs on $DISPLAY"
 for ((round = 0; round <= rounds; round++)); do  # round 0 warms up
   n=${#variants[@]}
@@ -112,7 +112,7 @@ echo
 ratios ""
 [ -n "$baseline" ] && ratios "base-"
 
-# ---- Part 2: day changes and idle --------------------------------------------
+# ---- Day changes and idle ----------------------------------------------------
 faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1 || true)
 if [ -z "$faketime_lib" ]; then
   echo "libfaketime is not installed: no day-change figures"
