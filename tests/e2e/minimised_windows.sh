@@ -54,9 +54,17 @@ wait_for_state() {
 
 e2e_setup
 trap stop_wm EXIT
-start_openbox
+# The window manager comes second and takes over the shown window. Started
+# first, openbox on a loaded machine now and then lost a window mapped while
+# it was still starting up: the window stayed unmapped for good.
 start_app "$tarv"
 win=$(wait_for_window "")
+start_openbox
+for ((i = 0; i < 100; i++)); do
+  xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+  sleep 0.1
+done
+xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '=' || fail "openbox did not take the calendar window"
 xdotool windowfocus --sync "$win" key ctrl+comma
 settings=$(wait_for_window "設定")
 
