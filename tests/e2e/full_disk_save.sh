@@ -10,11 +10,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 tarv=${1:?usage: $0 path/to/tarv}
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
 if [ -z "${TARV_E2E_PRIVATE_MOUNTS:-}" ]; then
   command -v unshare >/dev/null || skip "unshare is not installed"
   unshare --mount --propagation private true 2>/dev/null ||

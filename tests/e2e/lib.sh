@@ -17,6 +17,19 @@ fail() {
   exit 1
 }
 
+# The test cannot run here (a missing tool, no mount namespace): CTest
+# counts exit 77 as skipped.
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# Writes the nine lines of a preferences file, making its folder.
+store_prefs() {
+  mkdir -p "$XDG_CONFIG_HOME/Hollowcrag"
+  printf '%s\n' "$@" >"$XDG_CONFIG_HOME/Hollowcrag/Tarv prefs"
+}
+
 note() {
   echo "-- $*"
 }

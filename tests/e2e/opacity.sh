@@ -24,10 +24,9 @@ expected_property() {
 [ "$(expected_property 90)" = 3865470463 ] || fail "arithmetic: 90 gives $(expected_property 90)"
 
 e2e_setup
-mkdir -p "$XDG_CONFIG_HOME/Hollowcrag"
 
 for percent in 75 90; do
-  printf '%s\n' 100 100 255 255 255 False "$percent" False 0 >"$XDG_CONFIG_HOME/Hollowcrag/Tarv prefs"
+  store_prefs 100 100 255 255 255 False "$percent" False 0
   start_app "$tarv"
   win=$(wait_for_window "")
   wait_for_size "$win" 102x114

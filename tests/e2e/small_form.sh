@@ -11,10 +11,7 @@ tarv=${1:?usage: $0 path/to/tarv}
 SHRINK=(95 108) # the corner button that appears under the pointer
 
 # Writes a preferences file that puts the window at top $1, left $2.
-store_position() {
-  mkdir -p "$XDG_CONFIG_HOME/Hollowcrag"
-  printf '%s\n' "$1" "$2" 255 255 255 False 100 False 0 >"$XDG_CONFIG_HOME/Hollowcrag/Tarv prefs"
-}
+store_position() { store_prefs "$1" "$2" 255 255 255 False 100 False 0; }
 
 # A click held as long as a person holds it, so the release comes after the
 # window has answered the press.

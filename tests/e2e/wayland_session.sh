@@ -14,11 +14,6 @@ mode=${2:?usage: $0 path/to/tarv no-compositor|weston}
 WESTON_PID=""
 TOP=200 LEFT=300
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
-
 # A headless compositor on a socket in this test's own XDG_RUNTIME_DIR; the
 # time limit stops it should this script be killed before its cleanup.
 start_weston() {
@@ -34,11 +29,6 @@ start_weston() {
   done
   cat "$E2E_TMP/weston.log" >&2 || true
   skip "weston could not start a headless compositor"
-}
-
-write_prefs() {
-  mkdir -p "$XDG_CONFIG_HOME/Hollowcrag"
-  printf '%s\n' "$TOP" "$LEFT" 255 255 255 False 100 False 0 >"$XDG_CONFIG_HOME/Hollowcrag/Tarv prefs"
 }
 
 # Ends the program as a logout does and checks the place it saved.
@@ -67,7 +57,7 @@ case "$mode" in
 esac
 
 note "a Wayland session ($wayland_display) with XWayland at $DISPLAY"
-write_prefs
+store_prefs "$TOP" "$LEFT" 255 255 255 False 100 False 0
 start_app XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$wayland_display" "$tarv"
 win=$(wait_for_window "")
 read -r _ _ x y <<<"$(window_geometry "$win")"
@@ -76,7 +66,7 @@ quit_and_check_saved_place
 
 if [ "$mode" = weston ]; then
   note "the user's own choice of Wayland is kept; the quit keeps the saved place"
-  write_prefs
+  store_prefs "$TOP" "$LEFT" 255 255 255 False 100 False 0
   # The client's Wayland log tells when the window has been given its title.
   start_app XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$wayland_display" QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=client "$tarv"
