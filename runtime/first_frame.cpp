@@ -71,22 +71,24 @@ bool FirstFrameDue() {
   return !State().out && QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0;
 }
 
-void AfterFirstFrame(std::function<void()> step) {
+namespace {
+
+// Runs `work` at once where nothing waits, else queues it for the first frame.
+void WhenFirstFrameIsOut(std::vector<std::function<void()>>& queue, std::function<void()> work) {
   if (!FirstFrameDue()) {
-    step();
+    work();
     return;
   }
-  State().steps.push_back(std::move(step));
+  queue.push_back(std::move(work));
   Watch();
 }
 
+}  // namespace
+
+void AfterFirstFrame(std::function<void()> step) { WhenFirstFrameIsOut(State().steps, std::move(step)); }
+
 void AfterFirstFrameSteps(std::function<void()> handOver) {
-  if (!FirstFrameDue()) {
-    handOver();
-    return;
-  }
-  State().handOvers.push_back(std::move(handOver));
-  Watch();
+  WhenFirstFrameIsOut(State().handOvers, std::move(handOver));
 }
 
 void WaitForFirstFrameAgain() {

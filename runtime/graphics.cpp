@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "internal/colors.h"
 #include "internal/fonts.h"
 #include "internal/opaque_images.h"
 #include "internal/picture_image.h"
@@ -16,9 +17,6 @@
 
 namespace rt {
 namespace {
-
-// rt::Color's alpha counts transparency (0 = opaque); QColor's counts opacity.
-QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)); }
 
 Int64 OrOwn(Int64 size, Int64 own) { return size == Graphics::OwnSize ? own : size; }
 
