@@ -54,6 +54,7 @@ void RectControl::Enabled(bool v) {
 }
 
 void RectControl::HelpTag(const std::string& v) {
+  if (v == help_tag_) return;  // also spares the widget a tooltip-change event
   help_tag_ = v;
   if (auto* w = Widget<QWidget>()) w->setToolTip(QString::fromStdString(v));
 }
@@ -97,23 +98,30 @@ const PropertyTable& RectControl::Table() {
   return table;
 }
 
+// An unchanged style is not set again: the calendar restyles every day cell
+// at each change of day, and a font set anew costs a lookup and a compare.
 void TextControl::TextFont(const std::string& v) {
+  if (v == font_) return;
   font_ = v;
   ApplyFont();
 }
 void TextControl::TextSize(float v) {
+  if (v == size_) return;
   size_ = v;
   ApplyFont();
 }
 void TextControl::Bold(bool v) {
+  if (v == bold_) return;
   bold_ = v;
   ApplyFont();
 }
 void TextControl::Italic(bool v) {
+  if (v == italic_) return;
   italic_ = v;
   ApplyFont();
 }
 void TextControl::Underline(bool v) {
+  if (v == underline_) return;
   underline_ = v;
   ApplyFont();
 }
