@@ -1,6 +1,7 @@
 #include "internal/window_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -8,11 +9,19 @@
 #include <QToolTip>
 #include <QVariant>
 
+#include <utility>
+
 #include "buttons.h"
 #include "handlers.h"
+#include "internal/label_widget.h"
 #include "internal/menu_qt.h"
 
 namespace rt {
+namespace {
+
+const QEvent::Type kSyncLabels = QEvent::Type(QEvent::registerEventType());
+
+}  // namespace
 
 WindowWidget::WindowWidget(Window& window) : QWidget(nullptr), window_(window) {
   setMouseTracking(true);
@@ -94,7 +103,21 @@ void FitFocus(QWidget& widget, bool shown) {
   if (!shown) widget.clearFocus();
 }
 
+void WindowWidget::SyncLabelLater(LabelWidget* label) {
+  // Posted at the normal priority, the sync runs before the paint that Qt
+  // posts at a low one; painting syncs first anyway.
+  if (labels_to_sync_.empty()) QCoreApplication::postEvent(this, new QEvent(kSyncLabels));
+  labels_to_sync_.emplace_back(label);
+}
+
+void WindowWidget::SyncLabels() {
+  for (const QPointer<LabelWidget>& label : std::exchange(labels_to_sync_, {}))
+    if (label) label->Sync();
+}
+
 bool WindowWidget::event(QEvent* e) {
+  if (e->type() == kSyncLabels || e->type() == QEvent::UpdateRequest || e->type() == QEvent::Show) SyncLabels();
+  if (e->type() == kSyncLabels) return true;
   if (e->type() == QEvent::ToolTip) {
     // Labels and canvases leave the mouse to the window, so their help tags
     // are shown from here.

@@ -1,0 +1,109 @@
+// A label restyled several times in one step shows only where it ends: the
+// calendar resets and recolours every day cell at each change of day, and a
+// cell that ends as it began must not cost a repaint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "internal/window_widget.h"
+#include "label.h"
+#include "test_window.h"
+#include "testing.h"
+
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints[o];
+    return false;
+  }
+  std::map<QObject*, int> paints;
+};
+
+// Runs the labels' sync, then the paint that it asks for.
+void Settle() {
+  for (int i = 0; i < 2; ++i) QApplication::processEvents();
+}
+
+struct TwoLabels {
+  std::shared_ptr<TestWindow> window = std::make_shared<TestWindow>();
+  std::shared_ptr<rt::Label> first, second;
+
+  TwoLabels() {
+    window->HasBackColor(true);
+    window->BackColor(0xFFFFFF);
+    window->Width(100);
+    window->Height(60);
+    int n = 0;
+    for (auto* label : {&first, &second}) {
+      *label = window->__New<rt::Label>();
+      window->_AddControl("Label" + std::to_string(++n), *label);
+      (*label)->Left(5);
+      (*label)->Top(5 + 25 * (n - 1));
+      (*label)->Width(90);
+      (*label)->Height(20);
+      (*label)->Text(" 1");
+      (*label)->TextColor(0x000000);
+    }
+  }
+
+  QWidget* WidgetOf(const rt::Label& label) const {
+    for (QWidget* child : window->ContentWidget()->findChildren<QWidget*>())
+      if (child->geometry().topLeft() == QPoint(int(label.Left()), int(label.Top()))) return child;
+    return nullptr;
+  }
+};
+
+TEST(Labels, OnlyALabelThatEndsTheStepChangedIsRepainted) {
+  TwoLabels w;
+  w.window->Show();
+  Settle();
+  PaintCounter counter;
+  for (auto* label : {w.first.get(), w.second.get()}) w.WidgetOf(*label)->installEventFilter(&counter);
+
+  // The first is reset and styled back as it was; the second ends changed.
+  for (auto* label : {w.first.get(), w.second.get()}) {
+    label->TextColor(0xFF0000);
+    label->Text("1");
+    label->TextColor(0x000000);
+    label->Text(" 1");
+  }
+  w.second->Text(" 2");
+  w.second->TextColor(0x0000FF);
+  Settle();
+
+  EXPECT_EQ(counter.paints[w.WidgetOf(*w.first)], 0);
+  EXPECT_GE(counter.paints[w.WidgetOf(*w.second)], 1);
+  rt::for_tests::WidgetLook look;
+  ASSERT_TRUE(rt::for_tests::LookOf(*w.second, look));
+  EXPECT_EQ(look.text, " 2");
+  EXPECT_EQ(look.text_color, 0x0000FFu);
+  w.window->Hide();
+}
+
+TEST(Labels, WhatWasSetBeforeShowingIsInTheFirstFrame) {
+  TwoLabels w;
+  w.first->Text("七");
+  w.first->TextColor(0xFF0000);
+  w.window->Show();  // no event is handled before the frame is taken
+  const QImage shot = w.window->ContentWidget()->grab().toImage();
+  int red = 0;
+  for (int y = 5; y < 25; ++y)
+    for (int x = 5; x < 95; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      red += c.red() > 200 && c.green() < 120 && c.blue() < 120;
+    }
+  EXPECT_GT(red, 5) << "the red text set before showing is missing from the first frame";
+  w.window->Hide();
+}
+
+}  // namespace
