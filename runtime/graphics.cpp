@@ -97,29 +97,39 @@ void DrawLine(QPainter& painter, const QPointF& start, const QString& line, cons
   for (const QGlyphRun& run : shaped.Of(line, font)) painter.drawGlyphRun(start, run);
 }
 
-// The cache keys of the last images known opaque. A key changes with every
-// change of an image's pixels, so a change made elsewhere simply forgets it.
+// The cache keys of the images last known opaque, the latest first. A key
+// changes with every change of an image's pixels, so a change made elsewhere
+// simply forgets it.
 std::array<qint64, 8> knownOpaque{};
-std::size_t nextKnown = 0;
 
-void NoteOpaque(const QImage& image) {
-  knownOpaque[nextKnown] = image.cacheKey();
-  nextKnown = (nextKnown + 1) % knownOpaque.size();
+// Notes `image` opaque. `previous`, its key before a drawing, gives up its
+// place to the new one, so that an image drawn on again and again holds one
+// place, the latest, and pictures drawn and dropped meanwhile push out only
+// older ones.
+void NoteOpaque(const QImage& image, qint64 previous = 0) {
+  const qint64 key = image.cacheKey();
+  auto it = std::find(knownOpaque.begin(), knownOpaque.end(), key);
+  if (it == knownOpaque.end() && previous != 0) it = std::find(knownOpaque.begin(), knownOpaque.end(), previous);
+  if (it == knownOpaque.end()) it = knownOpaque.end() - 1;  // the oldest goes
+  std::rotate(knownOpaque.begin(), it, it + 1);
+  knownOpaque.front() = key;
 }
 
 // Notes, once the drawing is done, that an image opaque before it still is:
 // every drawing blends over what is there.
 class OpacityKept {
  public:
-  explicit OpacityKept(const QImage& image) : image_(image), opaque_(KnownOpaque(image)) {}
+  explicit OpacityKept(const QImage& image)
+      : image_(image), key_(image.cacheKey()), opaque_(KnownOpaque(image)) {}
   ~OpacityKept() {
-    if (opaque_) NoteOpaque(image_);
+    if (opaque_) NoteOpaque(image_, key_);
   }
   OpacityKept(const OpacityKept&) = delete;
   OpacityKept& operator=(const OpacityKept&) = delete;
 
  private:
   const QImage& image_;
+  qint64 key_;
   bool opaque_;
 };
 
