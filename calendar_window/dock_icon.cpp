@@ -1,6 +1,13 @@
 // The Dock icon (the taskbar icon elsewhere): the month as the window shows
 // it, or today's date, day or weekday in large type, over the background
-// colour, with the emblem in the bottom-right corner. Drawn anew each time.
+// colour, with the emblem in the bottom-right corner. A date face is drawn
+// anew each time; so is the month face, but for a change within the month,
+// such as a new day, which draws only the texts that changed (and what lies
+// near them) again, to the very same pixels.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app.h"
 #include "date.h"
 #include "dock_item.h"
@@ -34,19 +41,127 @@ DayFace FaceOf(Int64 style, const rt::Date& today) {
   }
 }
 
+// A text of the month face as drawn: all that decides its pixels. Bold,
+// alignment and the label's own size are not copied.
+struct FaceText {
+  std::string text, font;
+  float size;
+  rt::Color color;
+  bool underline;
+  double x, y;  // the baseline's start
+  bool operator==(const FaceText&) const = default;
+};
+
+FaceText FaceTextOf(const rt::Label& label) {
+  return {label.Text(),
+          label.TextFont(),
+          static_cast<float>(double(label.TextSize()) * kMonthScale),
+          label.TextColor(),
+          label.Underline(),
+          double(label.Left()) * kMonthScale,
+          double(label.Top()) * kMonthScale};
+}
+
+// Draws `t` into a picture whose top left is the Dock picture's (dx, dy).
+void DrawFaceText(rt::Graphics& g, const FaceText& t, Int64 dx, Int64 dy) {
+  g.TextFont(t.font);
+  g.TextSize(t.size);
+  g.ForeColor(t.color);
+  g.Underline(t.underline);
+  g.DrawString(t.text, t.x - double(dx), t.y - double(dy));
+}
+
+// A rectangle of the Dock picture, right and bottom exclusive.
+struct Area {
+  Int64 left, top, right, bottom;
+  Int64 Width() const { return right - left; }
+  Int64 Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool Meets(const Area& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+constexpr Area kEmblemArea{kDock - kEmblem, kDock - kEmblem, kDock, kDock};
+
+// Where a text's ink may reach, with room to spare for any Japanese font: up
+// to an em a character, a quarter em to either side, an em and a quarter
+// above the baseline and half an em below it, the underline included.
+Area InkArea(const FaceText& t) {
+  const double s = t.size;
+  const auto characters = std::count_if(t.text.begin(), t.text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return {Int64(std::floor(t.x - 0.25 * s)), Int64(std::floor(t.y - 1.25 * s)),
+          Int64(std::ceil(t.x + (double(characters) + 0.25) * s)), Int64(std::ceil(t.y + 0.5 * s))};
+}
+
+Area Covering(const Area& a, const Area& b) {
+  return {std::max<Int64>(0, std::min(a.left, b.left)), std::max<Int64>(0, std::min(a.top, b.top)),
+          std::min(kDock, std::max(a.right, b.right)), std::min(kDock, std::max(a.bottom, b.bottom))};
+}
+
 }  // namespace
 
+// The month face last drawn, as MyCanv holds it.
+struct Window1::DrawnFace {
+  rt::Ref<rt::Picture> picture;
+  rt::Color back;
+  std::vector<FaceText> texts;
+};
+
 void Window1::Draw_Dock() {
-  MyCanv = std::make_shared<rt::Picture>(kDock, kDock, 32);
-  Draw_Back();
+  DrawnFace now{nullptr, Module1::My_Col, {}};
   if (Module1::MyDock == 0)
-    Draw_OneMonth();
-  else
-    Draw_Day();
-  Draw_Icon1();
+    for (rt::Label* label : MonthFaceLabels()) now.texts.push_back(FaceTextOf(*label));
+  if (Module1::MyDock != 0 || !Redraw_Changed_Texts(now)) {
+    MyCanv = std::make_shared<rt::Picture>(kDock, kDock, 32);
+    Draw_Back();
+    if (Module1::MyDock == 0)
+      Draw_OneMonth();
+    else
+      Draw_Day();
+    Draw_Icon1();
+  }
+  now.picture = MyCanv;
+  drawn_face_ = Module1::MyDock == 0 ? std::make_shared<DrawnFace>(std::move(now)) : nullptr;
   rt::DockItem& dock = App()->DockItem();
   dock.Graphics().DrawPicture(*MyCanv, 0, 0);
   dock.UpdateNow();
+}
+
+// Each text that changed since the last month face is drawn again with all
+// that may reach its area, in the whole drawing's order, over the background
+// in a picture of that area, which then replaces the area: the pixels a whole
+// drawing gives, since a pixel depends only on what is drawn over it. False,
+// with nothing drawn, when the face must be drawn whole: there is none yet,
+// the background changed or is not opaque (a part would then blend over the
+// old), or so much changed (a new month) that drawing it whole costs less.
+bool Window1::Redraw_Changed_Texts(const DrawnFace& now) {
+  const DrawnFace* last = drawn_face_.get();
+  const std::vector<FaceText>& texts = now.texts;
+  if (!last || !MyCanv || last->picture != MyCanv || last->back != now.back || rt::AlphaOf(now.back) != 0 ||
+      last->texts.size() != texts.size())
+    return false;
+  std::vector<Area> changed;
+  Int64 pixels = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i] == last->texts[i]) continue;
+    const Area area = Covering(InkArea(last->texts[i]), InkArea(texts[i]));
+    if (area.Empty()) continue;
+    changed.push_back(area);
+    pixels += area.Width() * area.Height();
+  }
+  if (pixels > kDock * kDock / 4) return false;
+  for (const Area& area : changed) {
+    rt::Picture part(area.Width(), area.Height(), 32);
+    rt::Graphics& g = part.Graphics();
+    g.ForeColor(now.back);
+    g.FillRect(0, 0, area.Width(), area.Height());
+    for (const FaceText& t : texts)
+      if (InkArea(t).Meets(area)) DrawFaceText(g, t, area.left, area.top);
+    if (kEmblemArea.Meets(area))
+      g.DrawPicture(Tarv3(), kEmblemArea.left - area.left, kEmblemArea.top - area.top, kEmblem, kEmblem, 0, 0,
+                    kEmblem, kEmblem);
+    MyCanv->Graphics().DrawPicture(part, area.left, area.top);
+  }
+  return true;
 }
 
 void Window1::Draw_Back() {
@@ -54,21 +169,19 @@ void Window1::Draw_Back() {
   MyCanv->Graphics().FillRect(0, 0, kDock, kDock);
 }
 
-void Window1::Draw_OneMonth() {
-  for (auto label : {NenTxt(), TukTxt(), YearTxt(), Sun(), Mon(), Tue(), Wed(), Thu(), Fri(), Sat()})
-    Draw_Text(*label);
-  for (Int64 i = 1; i <= 42; ++i) Draw_Text(*D[i]);
+std::vector<rt::Label*> Window1::MonthFaceLabels() {
+  std::vector<rt::Label*> labels;
+  for (const auto& label : {NenTxt(), TukTxt(), YearTxt(), Sun(), Mon(), Tue(), Wed(), Thu(), Fri(), Sat()})
+    labels.push_back(label.get());
+  for (Int64 i = 1; i <= 42; ++i) labels.push_back(D[i].get());
+  return labels;
 }
 
-// Bold, alignment and the label's own size are not copied.
-void Window1::Draw_Text(rt::Label& label) {
-  rt::Graphics& g = MyCanv->Graphics();
-  g.TextFont(label.TextFont());
-  g.TextSize(static_cast<float>(double(label.TextSize()) * kMonthScale));
-  g.ForeColor(label.TextColor());
-  g.Underline(label.Underline());
-  g.DrawString(label.Text(), double(label.Left()) * kMonthScale, double(label.Top()) * kMonthScale);
+void Window1::Draw_OneMonth() {
+  for (rt::Label* label : MonthFaceLabels()) Draw_Text(*label);
 }
+
+void Window1::Draw_Text(rt::Label& label) { DrawFaceText(MyCanv->Graphics(), FaceTextOf(label), 0, 0); }
 
 void Window1::Draw_Day() {
   rt::Picture p(kDay, kDay, 32);

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,30 @@ TEST_F(DockIconTest, NothingTouchesTheTileWhileTheDockDateIsOff) {
   EXPECT_EQ(Dock().Updates(), 0);
   EXPECT_EQ(Dock().Resets(), 0);
   EXPECT_FALSE(Dock().ShowsDrawing());
+}
+
+// From day to day within a month the face is drawn again only around the
+// texts that changed, to the very pixels a whole drawing gives; a new month
+// is drawn whole. Through a month's end, New Year's Day, a Monday holiday and
+// the last days of January, whose Friday and Saturday lie by the emblem.
+TEST_F(DockIconTest, DayChangesGiveTheMonthFaceAWholeDrawingGives) {
+  std::vector<std::array<Int64, 3>> days{{2026, 12, 30}, {2026, 12, 31}};
+  for (Int64 d = 1; d <= 14; ++d) days.push_back({2027, 1, d});
+  for (Int64 d = 28; d <= 31; ++d) days.push_back({2027, 1, d});
+  SetNow(2026, 12, 29);
+  auto w = OpenWithDock(0, 250, 240, 200);
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const auto [year, month, day] = days[i];
+    SCOPED_TRACE(rt::Str(month) + "/" + rt::Str(day));
+    SetNow(year, month, day);
+    const rt::Picture* before = w->MyCanv.get();
+    w->Check_Day();
+    EXPECT_EQ(w->MyCanv.get() == before, day != 1) << "drawn in place within a month, whole for a new one";
+    const QImage changed = TileImage();
+    w->MyCanv = nullptr;  // no face to draw over: the next drawing is whole
+    RetickDock(*w);
+    ASSERT_EQ(TileImage(), changed);
+  }
 }
 
 // Navigation leaves the tile alone; a redraw by a Dock setting draws the month
