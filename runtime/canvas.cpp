@@ -32,8 +32,13 @@ class CanvasWidget : public QWidget {
 
 Canvas::Canvas(rt::Window& window) : RectControl(window) { SetWidget(new CanvasWidget(Parent(), *this)); }
 
+// The calendar sets its buttons' faces again at every change of day; the
+// same picture with the same pixels needs no repaint.
 void Canvas::Backdrop(Ref<Picture> picture) {
+  const long long pixels = picture ? ImageOf(*picture).cacheKey() : 0;
+  if (picture == backdrop_ && pixels == shown_pixels_) return;
   backdrop_ = std::move(picture);
+  shown_pixels_ = pixels;
   if (auto* w = Widget<QWidget>()) w->update();
 }
 

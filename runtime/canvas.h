@@ -24,6 +24,7 @@ class Canvas : public RectControl {
 
  private:
   Ref<Picture> backdrop_;
+  long long shown_pixels_ = 0;  // the backdrop's pixels when it was set, by their cache key
 };
 
 }  // namespace rt

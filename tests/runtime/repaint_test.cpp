@@ -1,6 +1,7 @@
-// A label restyled several times in one step shows only where it ends: the
-// calendar resets and recolours every day cell at each change of day, and a
-// cell that ends as it began must not cost a repaint.
+// Only what changed is repainted. A label restyled several times in one step
+// shows only where it ends: the calendar resets and recolours every day cell
+// at each change of day, and a cell that ends as it began must not cost a
+// repaint. Nor must a button whose face is set again as it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +15,10 @@
 #include <string>
 
 #include "internal/window_widget.h"
+#include "canvas.h"
+#include "graphics.h"
 #include "label.h"
+#include "picture.h"
 #include "test_window.h"
 #include "testing.h"
 
@@ -104,6 +108,39 @@ TEST(Labels, WhatWasSetBeforeShowingIsInTheFirstFrame) {
     }
   EXPECT_GT(red, 5) << "the red text set before showing is missing from the first frame";
   w.window->Hide();
+}
+
+// A face set again repaints only when it is another picture or was drawn on.
+TEST(Canvases, OnlyANewOrRedrawnFaceIsRepainted) {
+  auto window = std::make_shared<TestWindow>();
+  window->Width(60);
+  window->Height(40);
+  auto canvas = window->__New<rt::Canvas>();
+  window->_AddControl("Canvas1", canvas);
+  canvas->Width(20);
+  canvas->Height(20);
+  auto face = std::make_shared<rt::Picture>(20, 20);
+  canvas->Backdrop(face);
+  window->Show();
+  Settle();
+  PaintCounter counter;
+  QWidget* widget = window->ContentWidget()->findChildren<QWidget*>().front();
+  widget->installEventFilter(&counter);
+
+  canvas->Backdrop(face);
+  Settle();
+  EXPECT_EQ(counter.paints[widget], 0) << "the same face";
+
+  face->Graphics().FillRect(0, 0, 5, 5);
+  canvas->Backdrop(face);
+  Settle();
+  const int afterRedrawn = counter.paints[widget];
+  EXPECT_GE(afterRedrawn, 1) << "the same picture, drawn on";
+
+  canvas->Backdrop(std::make_shared<rt::Picture>(20, 20));
+  Settle();
+  EXPECT_GT(counter.paints[widget], afterRedrawn) << "another picture";
+  window->Hide();
 }
 
 }  // namespace
