@@ -1,7 +1,7 @@
 // A label's widget. The program may restyle a label several times in one
-// step: at a change of day the calendar resets every day cell to black and
-// no tooltip, then colours the weekend columns and the holidays, and writes a
-// day number before padding it. What a label settles on reaches the widget
+// step: at a change of day the calendar resets every day cell to black, then
+// colours the weekend columns and the holidays, and writes each day number
+// before padding it. What a label settles on reaches the widget
 // once, before its window next paints, so a cell that ends the step as it
 // began is neither laid out again nor repainted.
 #pragma once
