@@ -134,6 +134,10 @@ for v in "${variants[@]}"; do
     "$program" >/dev/null 2>&1 </dev/null &
   pids+=($!)
   names+=("$name")
+  # A quarter second apart, so that their once-a-second ticks, and with them
+  # their changes of day, do not fall at one moment and contend with each
+  # other and with the X server.
+  sleep 0.25
 done
 app_pids=("${pids[@]}")
 
