@@ -14,6 +14,7 @@
 #include "internal/first_frame.h"
 #include "internal/picture_image.h"
 #include "internal/sized_icon.h"
+#include "internal/x11_icons.h"
 
 namespace rt {
 namespace {
@@ -41,7 +42,9 @@ void Flush() {
   s.queued = false;
   if (!s.waiting) return;
   const std::function<QIcon()> make = std::exchange(s.waiting, nullptr);
-  QGuiApplication::setWindowIcon(make());
+  const QIcon icon = make();
+  QGuiApplication::setWindowIcon(icon);  // also the icon of windows made later
+  if (OwnsWindowIcons()) SetWindowIcons(icon);
 }
 
 void Show(std::function<QIcon()> make) {

@@ -15,6 +15,7 @@
 #include "handlers.h"
 #include "internal/label_widget.h"
 #include "internal/menu_qt.h"
+#include "internal/x11_icons.h"
 
 namespace rt {
 namespace {
@@ -25,6 +26,8 @@ const QEvent::Type kSyncLabels = QEvent::Type(QEvent::registerEventType());
 
 WindowWidget::WindowWidget(Window& window) : QWidget(nullptr), window_(window) {
   setMouseTracking(true);
+  // Its icon is the application's, which the runtime hands over itself.
+  if (OwnsWindowIcons()) setAttribute(Qt::WA_SetWindowIcon);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # "設定..." from the right-click menu widens the calendar to its settings strip
 # and opens the settings window; the strip's "閉じる" puts the calendar back.
+# Both windows carry the application's icon.
 # Usage: settings_menu.sh path/to/tarv
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -21,6 +22,15 @@ xdotool key Down Right Return
 wait_for_size "$win" 392x114
 settings=$(wait_for_window "設定")
 note "strip shown, settings window $settings"
+
+# Both windows show the application's icon at a taskbar's sizes: the
+# settings window too, made after the icon was handed over.
+for w in "$win" "$settings"; do
+  icon=$(xprop -len 1000000 -id "$w" _NET_WM_ICON)  # all of it (xprop counts Xlib's longs)
+  for size in 256 48 16; do
+    grep -q "Icon ($size x $size)" <<<"$icon" || fail "window $w shows no $size x $size icon"
+  done
+done
 
 click_at "$win" "${STRIP_CLOSE[@]}"
 wait_for_size "$win" 102x114
