@@ -8,8 +8,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "internal/window_widget.h"
@@ -40,19 +40,26 @@ xcb_atom_t NetWmIcon(xcb_connection_t* c) {
 }
 
 // The property's CARDINALs: width, height and the straight ARGB pixels of
-// each size, as Qt lays them out.
+// each size, as Qt lays them out; sized once, and filled by copying alone.
 std::vector<std::uint32_t> IconProperty(const QIcon& icon) {
-  std::vector<std::uint32_t> data;
+  std::vector<QImage> images;
+  std::size_t total = 0;
   for (const QSize& size : icon.availableSizes()) {
     QImage image = icon.pixmap(size).toImage();
     if (image.isNull()) continue;
     if (image.format() != QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32);
-    const std::size_t at = data.size();
-    data.resize(at + 2 + std::size_t(image.width()) * image.height());
-    data[at] = std::uint32_t(image.width());
-    data[at + 1] = std::uint32_t(image.height());
-    for (int y = 0; y < image.height(); ++y)  // constScanLine: the pixmap's pixels are only read
-      std::memcpy(&data[at + 2 + std::size_t(y) * image.width()], image.constScanLine(y), std::size_t(image.width()) * 4);
+    total += 2 + std::size_t(image.width()) * image.height();
+    images.push_back(std::move(image));
+  }
+  std::vector<std::uint32_t> data;
+  data.reserve(total);
+  for (const QImage& image : images) {
+    data.push_back(std::uint32_t(image.width()));
+    data.push_back(std::uint32_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {  // constScanLine: the pixmap's pixels are only read
+      const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+      data.insert(data.end(), line, line + image.width());
+    }
   }
   return data;
 }
