@@ -99,18 +99,20 @@ Area Covering(const Area& a, const Area& b) {
 
 }  // namespace
 
-// The month face last drawn, as MyCanv holds it.
+// The month face last drawn, as MyCanv and the Dock tile hold it.
 struct Window1::DrawnFace {
   rt::Ref<rt::Picture> picture;
   rt::Color back;
   std::vector<FaceText> texts;
+  Int64 updates;  // the Dock's count of shown drawings once it showed this one
 };
 
 void Window1::Draw_Dock() {
-  DrawnFace now{nullptr, Module1::My_Col, {}};
+  DrawnFace now{nullptr, Module1::My_Col, {}, 0};
   if (Module1::MyDock == 0)
     for (rt::Label* label : MonthFaceLabels()) now.texts.push_back(FaceTextOf(*label));
   if (Module1::MyDock != 0 || !Redraw_Changed_Texts(now)) {
+    drawn_face_ = nullptr;  // lets the last picture go before the new one is made
     MyCanv = std::make_shared<rt::Picture>(kDock, kDock, 32);
     Draw_Back();
     if (Module1::MyDock == 0)
@@ -119,11 +121,12 @@ void Window1::Draw_Dock() {
       Draw_Day();
     Draw_Icon1();
   }
-  now.picture = MyCanv;
-  drawn_face_ = Module1::MyDock == 0 ? std::make_shared<DrawnFace>(std::move(now)) : nullptr;
   rt::DockItem& dock = App()->DockItem();
   dock.Graphics().DrawPicture(*MyCanv, 0, 0);
   dock.UpdateNow();
+  now.picture = MyCanv;
+  now.updates = dock.Updates();
+  drawn_face_ = Module1::MyDock == 0 ? std::make_shared<DrawnFace>(std::move(now)) : nullptr;
 }
 
 // Each text that changed since the last month face is drawn again with all
@@ -136,8 +139,9 @@ void Window1::Draw_Dock() {
 bool Window1::Redraw_Changed_Texts(const DrawnFace& now) {
   const DrawnFace* last = drawn_face_.get();
   const std::vector<FaceText>& texts = now.texts;
-  if (!last || !MyCanv || last->picture != MyCanv || last->back != now.back || rt::AlphaOf(now.back) != 0 ||
-      last->texts.size() != texts.size())
+  rt::DockItem& dock = App()->DockItem();
+  if (!last || !MyCanv || last->picture != MyCanv || last->updates != dock.Updates() || last->back != now.back ||
+      rt::AlphaOf(now.back) != 0 || last->texts.size() != texts.size())
     return false;
   std::vector<Area> changed;
   Int64 pixels = 0;
@@ -149,6 +153,11 @@ bool Window1::Redraw_Changed_Texts(const DrawnFace& now) {
     pixels += area.Width() * area.Height();
   }
   if (pixels > kDock * kDock / 4) return false;
+  // The Dock tile holds the last face too: MyCanv was drawn into it whole and
+  // nothing else draws there. With MyCanv's hold let go, the parts go into the
+  // tile's pixels in place, and MyCanv takes them back: no megabyte is copied.
+  drawn_face_ = nullptr;
+  MyCanv = nullptr;
   for (const Area& area : changed) {
     rt::Picture part(area.Width(), area.Height(), 32);
     rt::Graphics& g = part.Graphics();
@@ -159,8 +168,9 @@ bool Window1::Redraw_Changed_Texts(const DrawnFace& now) {
     if (kEmblemArea.Meets(area))
       g.DrawPicture(Tarv3(), kEmblemArea.left - area.left, kEmblemArea.top - area.top, kEmblem, kEmblem, 0, 0,
                     kEmblem, kEmblem);
-    MyCanv->Graphics().DrawPicture(part, area.left, area.top);
+    dock.Graphics().DrawPicture(part, area.left, area.top);
   }
+  MyCanv = rt::Picture::_Copy(dock.Tile());
   return true;
 }
 

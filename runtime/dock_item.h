@@ -29,11 +29,14 @@ class DockItem {
   // UpdateNow that replaced it).
   void ResetIcon();
 
+  // The tile as drawn so far.
+  const Picture& Tile() const { return *tile_; }
+  // How many times UpdateNow has shown the tile.
+  Int64 Updates() const { return updates_; }
+
   // For tests.
   bool ShowsDrawing() const { return showsDrawing_; }
-  Int64 Updates() const { return updates_; }
   Int64 Resets() const { return resets_; }
-  const Picture& Tile() const { return *tile_; }
 
  private:
   struct OwnIcon;

@@ -307,9 +307,10 @@ TEST_F(DockIconTest, DayChangesGiveTheMonthFaceAWholeDrawingGives) {
     const auto [year, month, day] = days[i];
     SCOPED_TRACE(rt::Str(month) + "/" + rt::Str(day));
     SetNow(year, month, day);
-    const rt::Picture* before = w->MyCanv.get();
+    const uchar* before = TileImage().constBits();
     w->Check_Day();
-    EXPECT_EQ(w->MyCanv.get() == before, day != 1) << "drawn in place within a month, whole for a new one";
+    EXPECT_EQ(TileImage().constBits() == before, day != 1) << "patched in place within a month, whole for a new one";
+    EXPECT_EQ(rt::ImageOf(*w->MyCanv).constBits(), TileImage().constBits()) << "one picture, shared";
     const QImage changed = TileImage();
     w->MyCanv = nullptr;  // no face to draw over: the next drawing is whole
     RetickDock(*w);
