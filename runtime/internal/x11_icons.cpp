@@ -15,7 +15,9 @@
 #include "internal/window_widget.h"
 
 #ifdef TARV_HAS_XCB
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #endif
 
 namespace rt {
@@ -39,29 +41,52 @@ xcb_atom_t NetWmIcon(xcb_connection_t* c) {
   return atom;
 }
 
-// The property's CARDINALs: width, height and the straight ARGB pixels of
-// each size, as Qt lays them out; sized once, and filled by copying alone.
-std::vector<std::uint32_t> IconProperty(const QIcon& icon) {
+// The icon's sizes as the property holds them: straight ARGB, 32 bits a
+// pixel, with no padding between lines (as 32-bit QImages have none).
+std::vector<QImage> PropertyImages(const QIcon& icon) {
   std::vector<QImage> images;
-  std::size_t total = 0;
   for (const QSize& size : icon.availableSizes()) {
     QImage image = icon.pixmap(size).toImage();
     if (image.isNull()) continue;
     if (image.format() != QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32);
-    total += 2 + std::size_t(image.width()) * image.height();
     images.push_back(std::move(image));
   }
-  std::vector<std::uint32_t> data;
-  data.reserve(total);
+  return images;
+}
+
+// Replaces `window`'s _NET_WM_ICON with the images: the property's CARDINALs
+// are each size's width and height, then its pixels. The request is
+// gathered from the images in place, with no copy of their pixels. False
+// when the request is longer than the server takes, which would end the
+// connection; Qt too leaves such an icon out.
+bool ChangeIconProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom,
+                        const std::vector<QImage>& images) {
+  std::vector<std::uint32_t> sizes;  // width and height of each, in order
+  std::uint32_t units = 0;
   for (const QImage& image : images) {
-    data.push_back(std::uint32_t(image.width()));
-    data.push_back(std::uint32_t(image.height()));
-    for (int y = 0; y < image.height(); ++y) {  // constScanLine: the pixmap's pixels are only read
-      const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-      data.insert(data.end(), line, line + image.width());
-    }
+    sizes.push_back(std::uint32_t(image.width()));
+    sizes.push_back(std::uint32_t(image.height()));
+    units += 2 + std::uint32_t(image.width()) * std::uint32_t(image.height());
   }
-  return data;
+  if (units + 6 > xcb_get_maximum_request_length(c)) return false;  // the request's header is six units
+  xcb_change_property_request_t request{};
+  request.mode = XCB_PROP_MODE_REPLACE;
+  request.window = window;
+  request.property = atom;
+  request.type = XCB_ATOM_CARDINAL;
+  request.format = 32;
+  request.data_len = units;
+  // XCB uses the two entries before the request's own for its prefix.
+  std::vector<iovec> parts(2);
+  parts.push_back({&request, sizeof request});
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    parts.push_back({&sizes[2 * i], 2 * sizeof(std::uint32_t)});
+    const QImage& image = images[i];
+    parts.push_back({const_cast<uchar*>(image.constBits()), std::size_t(image.sizeInBytes())});
+  }
+  const xcb_protocol_request_t protocol{parts.size() - 2, nullptr, XCB_CHANGE_PROPERTY, 1};
+  xcb_send_request(c, 0, parts.data() + 2, &protocol);
+  return true;
 }
 
 }  // namespace
@@ -76,18 +101,14 @@ void SetWindowIcons(const QIcon& icon) {
   if (!c) return;
   const xcb_atom_t atom = NetWmIcon(c);
   if (atom == XCB_ATOM_NONE) return;
-  const std::vector<std::uint32_t> data = IconProperty(icon);
-  // A request longer than the server takes would end the connection; Qt too
-  // leaves such an icon out. (The request's own header is six units.)
-  if (data.size() + 6 > xcb_get_maximum_request_length(c)) return;
+  const std::vector<QImage> images = PropertyImages(icon);
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (!dynamic_cast<WindowWidget*>(widget) || !widget->testAttribute(Qt::WA_WState_Created)) continue;
     const auto window = xcb_window_t(widget->winId());
-    if (data.empty())
+    if (images.empty())
       xcb_delete_property(c, window, atom);
-    else
-      xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom, XCB_ATOM_CARDINAL, 32, std::uint32_t(data.size()),
-                          data.data());
+    else if (!ChangeIconProperty(c, window, atom, images))
+      break;
   }
   xcb_flush(c);
 }
