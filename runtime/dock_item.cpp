@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "first_frame.h"
 #include "graphics.h"
+#include "internal/drawn_area.h"
 #include "internal/first_frame.h"
 #include "internal/picture_image.h"
 #include "internal/sized_icon.h"
@@ -86,12 +88,13 @@ QIcon OwnIcon(const std::filesystem::path& folder) {
 
 }  // namespace
 
-struct DockItem::OwnIcon {
-  QIcon icon;
+struct DockItem::Icons {
+  QIcon own;
+  // Shared with the icon waiting to be made, which may outlive this item.
+  std::shared_ptr<TileIcon> tile = std::make_shared<TileIcon>();
 };
 
-DockItem::DockItem()
-    : tile_(std::make_unique<Picture>(TileSize, TileSize)), ownIcon_(std::make_unique<OwnIcon>()) {}
+DockItem::DockItem() : tile_(std::make_unique<Picture>(TileSize, TileSize)), icons_(std::make_unique<Icons>()) {}
 
 DockItem::~DockItem() = default;
 
@@ -102,16 +105,19 @@ void DockItem::UpdateNow() {
   if (!HasGui()) return;
   // Taken as the drawing first replaces it, so an icon set at start-up after
   // this item was made is the one that ResetIcon gives back.
-  if (replacingOwnIcon) ownIcon_->icon = Current();
-  // The tile as it is now, scaled to the sizes a taskbar picks from.
-  Show([tile = ImageOf(*tile_)] { return IconFromTile(tile); });
+  if (replacingOwnIcon) icons_->own = Current();
+  // The tile as it is now, scaled to the sizes a taskbar picks from; taken
+  // with what was drawn on it since, which the icon waiting for it (or the
+  // next one) scales again.
+  icons_->tile->Changed(TakeDrawnArea(tile_->Graphics()));
+  Show([tile = ImageOf(*tile_), icon = icons_->tile] { return icon->Make(tile); });
 }
 
 void DockItem::ResetIcon() {
   ++resets_;
   if (!showsDrawing_) return;  // the own icon is showing already
   showsDrawing_ = false;
-  if (HasGui()) Show([icon = ownIcon_->icon] { return icon; });
+  if (HasGui()) Show([icon = icons_->own] { return icon; });
 }
 
 void LoadApplicationIcon() {

@@ -39,9 +39,9 @@ class DockItem {
   Int64 Resets() const { return resets_; }
 
  private:
-  struct OwnIcon;
+  struct Icons;
   std::unique_ptr<Picture> tile_;
-  std::unique_ptr<OwnIcon> ownIcon_;
+  std::unique_ptr<Icons> icons_;
   bool showsDrawing_ = false;
   Int64 updates_ = 0;
   Int64 resets_ = 0;

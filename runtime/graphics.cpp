@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "internal/colors.h"
+#include "internal/drawn_area.h"
 #include "internal/fonts.h"
 #include "internal/opaque_images.h"
 #include "internal/picture_image.h"
@@ -161,9 +163,30 @@ bool KnownOpaque(const QImage& image) {
   return !image.isNull() && std::find(knownOpaque.begin(), knownOpaque.end(), image.cacheKey()) != knownOpaque.end();
 }
 
+void Graphics::Drew(Int64 x, Int64 y, Int64 w, Int64 h) {
+  if (drawn_.right <= drawn_.left) {
+    drawn_ = {x, y, x + w, y + h};
+    return;
+  }
+  drawn_ = {std::min(drawn_.left, x), std::min(drawn_.top, y), std::max(drawn_.right, x + w),
+            std::max(drawn_.bottom, y + h)};
+}
+
+QRect TakeDrawnArea(Graphics& graphics) {
+  const Graphics::Bounds b = std::exchange(graphics.drawn_, {});
+  const QImage& image = ImageOf(graphics.target_);
+  if (b.right <= b.left || b.bottom <= b.top || image.isNull()) return {};
+  // Clamped in 64 bits before it narrows to QRect's ints.
+  const auto clamp = [](Int64 v, int high) { return int(std::clamp<Int64>(v, 0, high)); };
+  const QRect area(QPoint(clamp(b.left, image.width()), clamp(b.top, image.height())),
+                   QPoint(clamp(b.right, image.width()) - 1, clamp(b.bottom, image.height()) - 1));
+  return area.isValid() ? area : QRect();
+}
+
 void Graphics::FillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
   QImage& image = ImageOf(target_);
   if (image.isNull() || w <= 0 || h <= 0) return;
+  Drew(x, y, w, h);
   const QColor color = ToQColor(foreColor_);
   const bool fillsOpaque = color.alpha() == 255 && QRectF(x, y, w, h).contains(image.rect());
   {
@@ -178,6 +201,7 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
                           bool condense) {
   QImage& image = ImageOf(target_);
   if (image.isNull() || text.empty()) return;
+  Drew(0, 0, image.width(), image.height());  // ink may reach past the text's box
   const QFont font = FontFor(textFont_, textSize_, bold_, underline_);
   const QFontMetricsF metrics(font, &image);
   const OpacityKept kept(image);
@@ -205,6 +229,7 @@ void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, In
   h = OrOwn(h, sh);
   QImage& image = ImageOf(target_);
   if (image.isNull() || source.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  Drew(x, y, w, h);
   if (CoversExactly(image, source, QRect(int(x), int(y), int(w), int(h)), QRect(int(sx), int(sy), int(sw), int(sh)))) {
     image = source;  // the same pixels, shared until either is drawn on
     return;

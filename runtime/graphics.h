@@ -7,6 +7,8 @@
 #include "basics.h"
 #include "ref.h"
 
+class QRect;
+
 namespace rt {
 
 class Picture;
@@ -52,7 +54,17 @@ class Graphics {
                    Int64 sh = OwnSize);
 
  private:
+  friend QRect TakeDrawnArea(Graphics& graphics);  // internal/drawn_area.h
+
+  // Notes that the drawing may have changed the pixels of (x, y, w, h).
+  void Drew(Int64 x, Int64 y, Int64 w, Int64 h);
+
   Picture& target_;
+  // The bounds of what was drawn since TakeDrawnArea last took them; empty
+  // when right <= left.
+  struct Bounds {
+    Int64 left = 0, top = 0, right = 0, bottom = 0;
+  } drawn_;
   Color foreColor_ = 0x000000;  // opaque black
   std::string textFont_ = "System";
   float textSize_ = 0;

@@ -120,16 +120,16 @@ const bool hasAvx2 = [] {
 }();
 #endif
 
-// Each pixel of a 32-bit image (premultiplied or opaque) as the mean of the
-// 2 x 2 it covers: the smooth scaling to half the size, which most of the
-// icon's sizes are, at a fraction of the general scaling's work.
-QImage Halved(const QImage& source) {
-  const int width = source.width() / 2, height = source.height() / 2;
-  QImage half(width, height, source.format());
-  for (int y = 0; y < height; ++y) {
-    const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(2 * y));
-    const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(2 * y + 1));
-    auto* out = reinterpret_cast<quint32*>(half.scanLine(y));
+// The pixels in `area` of `half`, each the mean of the 2 x 2 pixels of a
+// 32-bit image (premultiplied or opaque) it covers: the smooth scaling to
+// half the size, which most of the icon's sizes are, at a fraction of the
+// general scaling's work.
+void HalveInto(const QImage& source, QImage& half, const QRect& area) {
+  const int left = area.left(), width = area.width();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(2 * y)) + 2 * left;
+    const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(2 * y + 1)) + 2 * left;
+    auto* out = reinterpret_cast<quint32*>(half.scanLine(y)) + left;
     int x = 0;
 #ifdef __SSE2__
     // Four pixels at a time: the rows' mean rounded up, then the columns'
@@ -147,22 +147,62 @@ QImage Halved(const QImage& source) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mean);
     }
 #endif
+    // The rest one at a time, rounded as above: a part scaled again must
+    // give the pixels of the whole.
     for (; x < width; ++x) {
       quint32 pixel = 0;
       for (int shift = 0; shift < 32; shift += 8) {
         const auto channel = [shift](quint32 p) { return (p >> shift) & 0xff; };
-        const quint32 sum = channel(upper[2 * x]) + channel(upper[2 * x + 1]) + channel(lower[2 * x]) +
-                            channel(lower[2 * x + 1]);
-        pixel |= ((sum + 2) / 4) << shift;
+        const quint32 even = (channel(upper[2 * x]) + channel(lower[2 * x]) + 1) / 2;
+        const quint32 odd = (channel(upper[2 * x + 1]) + channel(lower[2 * x + 1]) + 1) / 2;
+        pixel |= ((even + odd) / 2) << shift;
       }
       out[x] = pixel;
     }
   }
-  return half;
+}
+
+// A pixel's four 8-bit channels spread to 16 bits each, so that weighted sums
+// of up to 16 x 255 add up without carrying into the next channel.
+inline quint64 Spread(quint32 p) { return (p & 0x00ff00ffu) | (quint64(p & 0xff00ff00u) << 24); }
+inline quint32 Gathered(quint64 sum) {
+  const quint64 c = (sum + 0x0008000800080008ull) >> 4 & 0x00ff00ff00ff00ffull;  // sum / 16, rounded
+  return quint32(c & 0x00ff00ffu) | quint32(c >> 24 & 0xff00ff00u);
+}
+
+// A 32-bit image whose sides are multiples of 4 scaled to three quarters:
+// each pixel is the mean of the source area it covers, 4/3 pixels a side,
+// which in each run of 3 meets 2 source pixels with the weights below.
+QImage ThreeQuarters(const QImage& source) {
+  static constexpr int kFirst[3] = {0, 1, 2};  // the first of the 2 source pixels, within the run of 4
+  static constexpr quint64 kWeights[3][2] = {{3, 1}, {2, 2}, {1, 3}};
+  const int width = source.width() / 4 * 3, height = source.height() / 4 * 3;
+  QImage scaled(width, height, source.format());
+  for (int y = 0; y < height; ++y) {
+    const int sy = y / 3 * 4 + kFirst[y % 3];
+    const quint64* wy = kWeights[y % 3];
+    const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(sy));
+    const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(sy + 1));
+    auto* out = reinterpret_cast<quint32*>(scaled.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const int sx = x / 3 * 4 + kFirst[x % 3];
+      const quint64* wx = kWeights[x % 3];
+      out[x] = Gathered(wy[0] * (wx[0] * Spread(upper[sx]) + wx[1] * Spread(upper[sx + 1])) +
+                        wy[1] * (wx[0] * Spread(lower[sx]) + wx[1] * Spread(lower[sx + 1])));
+    }
+  }
+  return scaled;
 }
 
 QImage ScaledTo(const QImage& source, int size) {
-  if (source.width() == 2 * size && source.height() == 2 * size && source.depth() == 32) return Halved(source);
+  if (source.depth() == 32 && source.width() == source.height()) {
+    if (source.width() == 2 * size) {
+      QImage half(size, size, source.format());
+      HalveInto(source, half, half.rect());
+      return half;
+    }
+    if (source.width() * 3 == size * 4 && size % 3 == 0) return ThreeQuarters(source);
+  }
   if (source.format() == QImage::Format_ARGB32) {
     // An opaque size named straight ARGB32: scaled as the RGB32 it also is,
     // read in place, which Qt scales without an alpha channel to carry.
@@ -173,6 +213,12 @@ QImage ScaledTo(const QImage& source, int size) {
   return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The pixels of a half-size image that pixels in `area` of its source reach.
+QRect HalfOf(const QRect& area) {
+  if (area.isEmpty()) return {};
+  return QRect(QPoint(area.left() / 2, area.top() / 2), QPoint(area.right() / 2, area.bottom() / 2));
+}
+
 }  // namespace
 
 const QList<int>& IconSizes() {
@@ -180,7 +226,9 @@ const QList<int>& IconSizes() {
   return sizes;
 }
 
-QIcon IconFromTile(const QImage& tile) {
+void TileIcon::Changed(const QRect& area) { changed_ |= area; }
+
+QIcon TileIcon::Make(const QImage& tile) {
   // Each size is scaled from the next larger power of two, which keeps the
   // averaging of the smooth scaling close to the full picture's at a fraction
   // of the work of scaling every size from 512.
@@ -190,16 +238,43 @@ QIcon IconFromTile(const QImage& tile) {
   // transparency.
   const bool opaque = tile.format() == QImage::Format_ARGB32_Premultiplied && KnownOpaque(tile);
   const Qt::ImageConversionFlags flags = opaque ? Qt::NoOpaqueDetection | Qt::NoFormatConversion : Qt::NoOpaqueDetection;
-  std::vector<Entry> entries;
+  // The sizes made last time stand where the tile has not changed since,
+  // when the tile is alike: its sizes of two are then scaled again in the
+  // changed area alone, in pixels that a whole scaling would give too.
+  const bool patch = !made_.empty() && tile.size() == madeFrom_ && tile.format() == madeFormat_ && opaque == madeOpaque_;
+  QRect changed = patch ? changed_ & tile.rect() : tile.rect();  // in the source's pixels
+  changed_ = QRect();
+  std::vector<QPixmap> made;
   QImage source = tile;
   for (int size : IconSizes()) {
-    QImage image = ScaledTo(source, size);
+    const QPixmap* last = patch ? &made_[made.size()] : nullptr;
+    QImage image;
+    QRect area;  // what changed in this size
+    if (last && last->width() == size && source.depth() == 32 && source.width() == 2 * size &&
+        source.height() == 2 * size) {
+      area = HalfOf(changed);
+      image = last->toImage();  // copied once drawn on: the icon showing keeps its pixels
+      if (!area.isEmpty()) HalveInto(source, image, area);
+    } else if (last && changed.isEmpty()) {
+      image = last->toImage();
+    } else {
+      image = ScaledTo(source, size);
+      area = image.rect();
+    }
     if (opaque) image.reinterpretAsFormat(QImage::Format_ARGB32);
-    const QSize scaled = image.size();
     // Moved in, the pixels become the pixmap's without a copy.
-    entries.push_back({scaled, QString(), QPixmap::fromImage(std::move(image), flags), true});
-    if ((size & (size - 1)) == 0) source = entries.back().pixmap.toImage();
+    made.push_back(QPixmap::fromImage(std::move(image), flags));
+    if ((size & (size - 1)) == 0) {
+      source = made.back().toImage();
+      changed = area;
+    }
   }
+  made_ = made;
+  madeFrom_ = tile.size();
+  madeFormat_ = tile.format();
+  madeOpaque_ = opaque;
+  std::vector<Entry> entries;
+  for (const QPixmap& pixmap : made) entries.push_back({pixmap.size(), QString(), pixmap, true});
   return QIcon(new SizedIconEngine(std::move(entries)));
 }
 

@@ -24,6 +24,7 @@
 #include "first_frame.h"
 #include "graphics.h"
 #include "internal/picture_image.h"
+#include "internal/sized_icon.h"
 
 namespace rt {
 namespace {
@@ -182,6 +183,42 @@ TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
     EXPECT_NEAR(stripes.red(), 128, 8) << size;
     EXPECT_NEAR(stripes.blue(), 128, 8) << size;
     EXPECT_EQ(shown.pixelColor(size / 2, size * 3 / 4), QColor(Qt::blue)) << size;
+  }
+}
+
+// A drawing changed in part shows, at every size, just as the whole drawing
+// would: only the changed part is scaled again, from the sizes made last, and
+// what a change touches at odd pixels or at the tile's edges reaches each
+// size. The opaque tile and a translucent one both.
+TEST_F(DockItemTest, ADrawingChangedInPartShowsAsTheWholeDrawingWould) {
+  Picture emblem(7, 5);
+  emblem.Graphics().ForeColor(RGB(0, 200, 0));
+  emblem.Graphics().FillRect(1, 1, 5, 3);  // transparent at its rim
+  const std::vector<std::function<void(Graphics&)>> changes{
+      [](Graphics& g) { g.FillRect(37, 51, 9, 13); },
+      [](Graphics& g) { g.FillRect(505, 0, 7, 512); },
+      [&](Graphics& g) { g.DrawPicture(emblem, 301, 3); },
+      [&](Graphics& g) { g.DrawPicture(emblem, 100, 200, 35, 25); },  // enlarged
+      [](Graphics& g) { g.FillRect(-4, 509, 20, 10); },
+      [](Graphics&) {},
+      [](Graphics& g) { g.DrawString("12", 255, 300); },
+  };
+  for (const Color back : {RGB(250, 250, 240), Color(0x80FFFFFF)}) {
+    DockItem dock;
+    Paint(dock, back);
+    dock.Graphics().ForeColor(RGB(200, 0, 0));
+    for (Int64 x = 1; x < 512; x += 3) dock.Graphics().FillRect(x, 0, 1, 512);
+    dock.UpdateNow();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      dock.Graphics().ForeColor(i % 2 ? RGB(0, 0, 230) : RGB(255, 255, 0));
+      changes[i](dock.Graphics());
+      dock.UpdateNow();
+      const QIcon whole = TileIcon().Make(ImageOf(dock.Tile()));
+      for (int size : kTaskbarSizes)
+        ASSERT_EQ(QGuiApplication::windowIcon().pixmap(size, size).toImage(),
+                  whole.pixmap(size, size).toImage())
+            << "change " << i << ", size " << size << ", background " << back;
+    }
   }
 }
 
