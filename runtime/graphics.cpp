@@ -229,11 +229,15 @@ void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, In
   h = OrOwn(h, sh);
   QImage& image = ImageOf(target_);
   if (image.isNull() || source.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  Drew(x, y, w, h);
   if (CoversExactly(image, source, QRect(int(x), int(y), int(w), int(h)), QRect(int(sx), int(sy), int(sw), int(sh)))) {
-    image = source;  // the same pixels, shared until either is drawn on
+    // The same pixels, shared until either is drawn on; a picture already
+    // sharing the target's pixels (the Dock tile and its face) changes nothing.
+    if (image.cacheKey() == source.cacheKey()) return;
+    Drew(x, y, w, h);
+    image = source;
     return;
   }
+  Drew(x, y, w, h);
   const OpacityKept kept(image);
   QPainter painter(&image);
   // Enlarged faces stay smooth. A picture drawn at its own size looks the

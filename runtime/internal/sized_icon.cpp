@@ -171,24 +171,24 @@ inline quint32 Gathered(quint64 sum) {
 }
 
 // A 32-bit image whose sides are multiples of 4 scaled to three quarters:
-// each pixel is the mean of the source area it covers, 4/3 pixels a side,
-// which in each run of 3 meets 2 source pixels with the weights below.
+// each pixel is the mean of the source area it covers, 4/3 pixels a side.
+// In each run of 3 pixels the source's 4 weigh (3, 1), (2, 2) and (1, 3).
 QImage ThreeQuarters(const QImage& source) {
-  static constexpr int kFirst[3] = {0, 1, 2};  // the first of the 2 source pixels, within the run of 4
-  static constexpr quint64 kWeights[3][2] = {{3, 1}, {2, 2}, {1, 3}};
+  static constexpr quint64 kRowWeights[3][2] = {{3, 1}, {2, 2}, {1, 3}};
   const int width = source.width() / 4 * 3, height = source.height() / 4 * 3;
   QImage scaled(width, height, source.format());
   for (int y = 0; y < height; ++y) {
-    const int sy = y / 3 * 4 + kFirst[y % 3];
-    const quint64* wy = kWeights[y % 3];
+    const int sy = y / 3 * 4 + y % 3;  // the first of the 2 source rows
+    const quint64 upperWeight = kRowWeights[y % 3][0], lowerWeight = kRowWeights[y % 3][1];
     const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(sy));
     const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(sy + 1));
     auto* out = reinterpret_cast<quint32*>(scaled.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const int sx = x / 3 * 4 + kFirst[x % 3];
-      const quint64* wx = kWeights[x % 3];
-      out[x] = Gathered(wy[0] * (wx[0] * Spread(upper[sx]) + wx[1] * Spread(upper[sx + 1])) +
-                        wy[1] * (wx[0] * Spread(lower[sx]) + wx[1] * Spread(lower[sx + 1])));
+    for (int x = 0; x < width; x += 3, upper += 4, lower += 4, out += 3) {
+      quint64 column[4];  // the rows' weighted sum in each source column
+      for (int i = 0; i < 4; ++i) column[i] = upperWeight * Spread(upper[i]) + lowerWeight * Spread(lower[i]);
+      out[0] = Gathered(3 * column[0] + column[1]);
+      out[1] = Gathered(2 * (column[1] + column[2]));
+      out[2] = Gathered(column[2] + 3 * column[3]);
     }
   }
   return scaled;
