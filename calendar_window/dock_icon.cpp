@@ -6,6 +6,9 @@
 // near them) again, to the very same pixels.
 #include <algorithm>
 #include <cmath>
+#include <compare>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app.h"
@@ -13,6 +16,7 @@
 #include "dock_item.h"
 #include "graphics.h"
 #include "module1.h"
+#include "picture.h"
 #include "pictures.h"
 #include "today_text.h"
 #include "window1.h"
@@ -82,17 +86,37 @@ struct Area {
 
 constexpr Area kEmblemArea{kDock - kEmblem, kDock - kEmblem, kDock, kDock};
 
-// Where a text's ink may reach, with room to spare for any Japanese font: up
-// to an em a character, a quarter em to either side, an em and a quarter
-// above the baseline and half an em below it, the underline included.
+// Where a text's ink may reach: its glyphs and underline as the runtime
+// measures them in the text's font. The month face has a few dozen texts;
+// each is measured once, at the baseline's start (0, 0), and moved to its
+// place.
 Area InkArea(const FaceText& t) {
-  const double s = t.size;
-  const auto characters = std::count_if(t.text.begin(), t.text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-  return {Int64(std::floor(t.x - 0.25 * s)), Int64(std::floor(t.y - 1.25 * s)),
-          Int64(std::ceil(t.x + (double(characters) + 0.25) * s)), Int64(std::ceil(t.y + 0.5 * s))};
+  struct Key {
+    std::string text, font;
+    float size;
+    bool underline;
+    auto operator<=>(const Key&) const = default;
+  };
+  static std::map<Key, rt::Graphics::Box> measured;
+  if (measured.size() > 512) measured.clear();  // texts come and go with the years
+  const auto [it, fresh] = measured.try_emplace(Key{t.text, t.font, t.size, t.underline});
+  if (fresh) {
+    static rt::Picture probe(1, 1);
+    rt::Graphics& g = probe.Graphics();
+    g.TextFont(t.font);
+    g.TextSize(t.size);
+    g.Underline(t.underline);
+    it->second = g.TextInk(t.text, 0, 0);
+  }
+  const rt::Graphics::Box& ink = it->second;
+  if (ink.right <= ink.left || ink.bottom <= ink.top) return {};
+  return {Int64(std::floor(t.x)) + ink.left, Int64(std::floor(t.y)) + ink.top, Int64(std::ceil(t.x)) + ink.right,
+          Int64(std::ceil(t.y)) + ink.bottom};
 }
 
 Area Covering(const Area& a, const Area& b) {
+  if (a.Empty()) return b.Empty() ? Area{} : Covering(b, b);
+  if (b.Empty()) return Covering(a, a);
   return {std::max<Int64>(0, std::min(a.left, b.left)), std::max<Int64>(0, std::min(a.top, b.top)),
           std::min(kDock, std::max(a.right, b.right)), std::min(kDock, std::max(a.bottom, b.bottom))};
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "internal/colors.h"
@@ -173,7 +174,7 @@ void Graphics::Drew(Int64 x, Int64 y, Int64 w, Int64 h) {
 }
 
 QRect TakeDrawnArea(Graphics& graphics) {
-  const Graphics::Bounds b = std::exchange(graphics.drawn_, {});
+  const Graphics::Box b = std::exchange(graphics.drawn_, {});
   const QImage& image = ImageOf(graphics.target_);
   if (b.right <= b.left || b.bottom <= b.top || image.isNull()) return {};
   // Clamped in 64 bits before it narrows to QRect's ints.
@@ -216,6 +217,23 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
       baseline += metrics.lineSpacing();
     }
   }
+}
+
+Graphics::Box Graphics::TextInk(const std::string& text, double x, double y) const {
+  const QImage& image = ImageOf(target_);
+  const QFont font = FontFor(textFont_, textSize_, bold_, underline_);
+  const QFontMetricsF metrics(font, image.isNull() ? nullptr : &image);
+  const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  // Qt: "always covers at least the set of pixels the text would cover".
+  QRectF ink = metrics.boundingRect(line);
+  if (underline_) {  // Qt draws it under the whole advance, lineWidth thick
+    const double thick = std::max(1.0, metrics.lineWidth());
+    ink |= QRectF(0, metrics.underlinePos() - thick, std::max(1.0, metrics.horizontalAdvance(line)), 3 * thick);
+  }
+  if (ink.isEmpty()) return {};
+  ink.translate(x, y);
+  return {Int64(std::floor(ink.left())) - 1, Int64(std::floor(ink.top())) - 1, Int64(std::ceil(ink.right())) + 1,
+          Int64(std::ceil(ink.bottom())) + 1};
 }
 
 void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, Int64 h, Int64 sx,

@@ -42,6 +42,15 @@ class Graphics {
   void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                   bool condense = false);
 
+  // A rectangle of pixels, right and bottom exclusive.
+  struct Box {
+    Int64 left = 0, top = 0, right = 0, bottom = 0;
+  };
+  // The pixels that DrawString(text, x, y) may touch with the settings as
+  // they are: its glyphs' ink, the underline, and a pixel of antialiasing to
+  // spare each side. One line; no wrapping.
+  Box TextInk(const std::string& text, double x, double y) const;
+
   // Draws the source rectangle (sx, sy, sw, sh) of `picture`, scaled to the
   // destination (x, y, w, h). An omitted source size is the picture's own; an
   // omitted destination size is the source's, so nothing is scaled.
@@ -62,9 +71,7 @@ class Graphics {
   Picture& target_;
   // The bounds of what was drawn since TakeDrawnArea last took them; empty
   // when right <= left.
-  struct Bounds {
-    Int64 left = 0, top = 0, right = 0, bottom = 0;
-  } drawn_;
+  Box drawn_;
   Color foreColor_ = 0x000000;  // opaque black
   std::string textFont_ = "System";
   float textSize_ = 0;
