@@ -128,13 +128,20 @@ struct Window1::DrawnFace {
   rt::Ref<rt::Picture> picture;
   rt::Color back;
   std::vector<FaceText> texts;
-  Int64 updates;  // the Dock's count of shown drawings once it showed this one
+  std::vector<Area> inks;  // where each text's ink may reach
+  Int64 updates;           // the Dock's count of shown drawings once it showed this one
 };
 
 void Window1::Draw_Dock() {
-  DrawnFace now{nullptr, Module1::My_Col, {}, 0};
-  if (Module1::MyDock == 0)
+  DrawnFace now{nullptr, Module1::My_Col, {}, {}, 0};
+  if (Module1::MyDock == 0) {
     for (rt::Label* label : MonthFaceLabels()) now.texts.push_back(FaceTextOf(*label));
+    // An unchanged text's ink is where it was.
+    const DrawnFace* last = drawn_face_.get();
+    const bool alike = last && last->texts.size() == now.texts.size();
+    for (std::size_t i = 0; i < now.texts.size(); ++i)
+      now.inks.push_back(alike && last->texts[i] == now.texts[i] ? last->inks[i] : InkArea(now.texts[i]));
+  }
   if (Module1::MyDock != 0 || !Redraw_Changed_Texts(now)) {
     drawn_face_ = nullptr;  // lets the last picture go before the new one is made
     MyCanv = std::make_shared<rt::Picture>(kDock, kDock, 32);
@@ -171,7 +178,7 @@ bool Window1::Redraw_Changed_Texts(const DrawnFace& now) {
   Int64 pixels = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (texts[i] == last->texts[i]) continue;
-    const Area area = Covering(InkArea(last->texts[i]), InkArea(texts[i]));
+    const Area area = Covering(last->inks[i], now.inks[i]);
     if (area.Empty()) continue;
     changed.push_back(area);
     pixels += area.Width() * area.Height();
@@ -187,8 +194,8 @@ bool Window1::Redraw_Changed_Texts(const DrawnFace& now) {
     rt::Graphics& g = part.Graphics();
     g.ForeColor(now.back);
     g.FillRect(0, 0, area.Width(), area.Height());
-    for (const FaceText& t : texts)
-      if (InkArea(t).Meets(area)) DrawFaceText(g, t, area.left, area.top);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (now.inks[i].Meets(area)) DrawFaceText(g, texts[i], area.left, area.top);
     if (kEmblemArea.Meets(area))
       g.DrawPicture(Tarv3(), kEmblemArea.left - area.left, kEmblemArea.top - area.top, kEmblem, kEmblem, 0, 0,
                     kEmblem, kEmblem);
