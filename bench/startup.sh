@@ -20,7 +20,7 @@
 set -euo pipefail
 
 rounds=15
-changes=20
+changes=40  # fewer let one busy second of the machine move the mean
 while getopts "n:c:" opt; do
   case $opt in
     n) rounds=$OPTARG ;;
