@@ -33,9 +33,13 @@ void InstallFontSubstitutions() {
 }
 
 void WarnWithoutJapaneseFont() {
-  if (QFontDatabase::hasFamily("Osaka")) return;
-  for (const QString& family : JapaneseFonts())
-    if (QFontDatabase::hasFamily(family)) return;
+  // The installed families first: asked for one it does not have ("Osaka",
+  // on Linux), Qt has fontconfig match the name against every font, which
+  // cost as much as a third of the start-up's font work.
+  const QStringList installed = QFontDatabase::families();
+  const auto has = [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); };
+  if (has(QStringLiteral("Osaka")) || std::any_of(JapaneseFonts().begin(), JapaneseFonts().end(), has)) return;
+  if (QFontDatabase::hasFamily("Osaka")) return;  // a name the fontconfig setup maps to a font
   // Every text would be empty boxes: say what is missing rather than nothing.
   std::fputs("Tarv needs a Japanese font to show its texts: install IPAGothic "
              "(on Debian and Ubuntu the package fonts-ipafont-gothic).\n",
