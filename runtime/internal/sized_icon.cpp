@@ -251,7 +251,7 @@ QIcon TileIcon::Make(const QImage& tile) {
     QImage image;
     QRect area;  // what changed in this size
     if (last && last->width() == size && source.depth() == 32 && source.width() == 2 * size &&
-        source.height() == 2 * size) {
+        source.height() == 2 * size && HalfOf(changed) != QRect(0, 0, size, size)) {
       area = HalfOf(changed);
       image = last->toImage();  // copied once drawn on: the icon showing keeps its pixels
       if (!area.isEmpty()) HalveInto(source, image, area);
