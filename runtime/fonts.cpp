@@ -34,8 +34,8 @@ void InstallFontSubstitutions() {
 
 void WarnWithoutJapaneseFont() {
   // The installed families first: asked for one it does not have ("Osaka",
-  // on Linux), Qt has fontconfig match the name against every font, which
-  // cost as much as a third of the start-up's font work.
+  // on Linux), Qt has fontconfig substitute and match the name against every
+  // font, 2 % of the instructions before the first window.
   const QStringList installed = QFontDatabase::families();
   const auto has = [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); };
   if (has(QStringLiteral("Osaka")) || std::any_of(JapaneseFonts().begin(), JapaneseFonts().end(), has)) return;

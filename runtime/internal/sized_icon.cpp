@@ -239,8 +239,9 @@ QIcon TileIcon::Make(const QImage& tile) {
   const bool opaque = tile.format() == QImage::Format_ARGB32_Premultiplied && KnownOpaque(tile);
   const Qt::ImageConversionFlags flags = opaque ? Qt::NoOpaqueDetection | Qt::NoFormatConversion : Qt::NoOpaqueDetection;
   // The sizes made last time stand where the tile has not changed since,
-  // when the tile is alike: its sizes of two are then scaled again in the
-  // changed area alone, in pixels that a whole scaling would give too.
+  // when the tile is alike: each size that halves the one above it is then
+  // scaled again in the changed area alone, to the pixels a whole scaling
+  // gives.
   const bool patch = !made_.empty() && tile.size() == madeFrom_ && tile.format() == madeFormat_ && opaque == madeOpaque_;
   QRect changed = patch ? changed_ & tile.rect() : tile.rect();  // in the source's pixels
   changed_ = QRect();
@@ -269,12 +270,12 @@ QIcon TileIcon::Make(const QImage& tile) {
       changed = area;
     }
   }
-  made_ = made;
+  std::vector<Entry> entries;
+  for (const QPixmap& pixmap : made) entries.push_back({pixmap.size(), QString(), pixmap, true});
+  made_ = std::move(made);
   madeFrom_ = tile.size();
   madeFormat_ = tile.format();
   madeOpaque_ = opaque;
-  std::vector<Entry> entries;
-  for (const QPixmap& pixmap : made) entries.push_back({pixmap.size(), QString(), pixmap, true});
   return QIcon(new SizedIconEngine(std::move(entries)));
 }
 
