@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "first_frame.h"
 #include "graphics.h"
@@ -25,12 +27,19 @@ namespace {
 // drawn, never shown.
 bool HasGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// An icon to show, with its sizes where they are at hand (the Dock tile's),
+// so that they go to the window system without being asked of the icon.
+struct Handed {
+  QIcon icon;
+  std::vector<QImage> sizes;
+};
+
 // Handing the application's icon to the window system. While the program
 // starts, its first frame goes first: reading, scaling and sending an icon
 // wait until that frame is out and the program's steps waiting for it have
 // run, and only the last icon asked for is sent.
 struct HandOver {
-  std::function<QIcon()> waiting;  // makes the icon to show, once it may go
+  std::function<Handed()> waiting;  // makes the icon to show, once it may go
   bool queued = false;
 };
 
@@ -43,13 +52,13 @@ void Flush() {
   HandOver& s = State();
   s.queued = false;
   if (!s.waiting) return;
-  const std::function<QIcon()> make = std::exchange(s.waiting, nullptr);
-  const QIcon icon = make();
-  QGuiApplication::setWindowIcon(icon);  // also the icon of windows made later
-  if (OwnsWindowIcons()) SetWindowIcons(icon);
+  const std::function<Handed()> make = std::exchange(s.waiting, nullptr);
+  const Handed handed = make();
+  QGuiApplication::setWindowIcon(handed.icon);  // also the icon of windows made later
+  if (OwnsWindowIcons()) SetWindowIcons(handed.icon, handed.sizes);
 }
 
-void Show(std::function<QIcon()> make) {
+void Show(std::function<Handed()> make) {
   HandOver& s = State();
   s.waiting = std::move(make);
   if (!FirstFrameDue()) {
@@ -61,7 +70,7 @@ void Show(std::function<QIcon()> make) {
 }
 
 // The icon showing now, or the one about to.
-QIcon Current() { return State().waiting ? State().waiting() : QGuiApplication::windowIcon(); }
+QIcon Current() { return State().waiting ? State().waiting().icon : QGuiApplication::windowIcon(); }
 
 // icon-16.png ... icon-256.png of the folder, else its icon.png alone.
 QIcon OwnIcon(const std::filesystem::path& folder) {
@@ -110,14 +119,17 @@ void DockItem::UpdateNow() {
   // with what was drawn on it since, which the icon waiting for it (or the
   // next one) scales again.
   icons_->tile->Changed(TakeDrawnArea(tile_->Graphics()));
-  Show([tile = ImageOf(*tile_), icon = icons_->tile] { return icon->Make(tile); });
+  Show([tile = ImageOf(*tile_), icon = icons_->tile] {
+    icon->Make(tile);
+    return Handed{icon->Icon(), icon->Sizes()};
+  });
 }
 
 void DockItem::ResetIcon() {
   ++resets_;
   if (!showsDrawing_) return;  // the own icon is showing already
   showsDrawing_ = false;
-  if (HasGui()) Show([icon = icons_->own] { return icon; });
+  if (HasGui()) Show([icon = icons_->own] { return Handed{icon, {}}; });
 }
 
 void LoadApplicationIcon() {
@@ -126,7 +138,7 @@ void LoadApplicationIcon() {
   const QIcon icon = OwnIcon(folder);
   if (icon.isNull()) return;
   // Handed over from the event loop, so that it waits for the first frame.
-  State().waiting = [icon] { return icon; };
+  State().waiting = [icon] { return Handed{icon, {}}; };
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [] { Show(std::exchange(State().waiting, nullptr)); }, Qt::QueuedConnection);
 }

@@ -170,20 +170,21 @@ inline quint32 Gathered(quint64 sum) {
   return quint32(c & 0x00ff00ffu) | quint32(c >> 24 & 0xff00ff00u);
 }
 
-// A 32-bit image whose sides are multiples of 4 scaled to three quarters:
-// each pixel is the mean of the source area it covers, 4/3 pixels a side.
-// In each run of 3 pixels the source's 4 weigh (3, 1), (2, 2) and (1, 3).
-QImage ThreeQuarters(const QImage& source) {
+// The pixels in `area` of `scaled`, a 32-bit image three quarters the size
+// of `source` (whose sides are multiples of 4): each pixel is the mean of the
+// source area it covers, 4/3 pixels a side. In each run of 3 pixels the
+// source's 4 weigh (3, 1), (2, 2) and (1, 3), so runs are scaled apart and
+// `area` is widened to whole runs.
+void ThreeQuartersInto(const QImage& source, QImage& scaled, const QRect& area) {
   static constexpr quint64 kRowWeights[3][2] = {{3, 1}, {2, 2}, {1, 3}};
-  const int width = source.width() / 4 * 3, height = source.height() / 4 * 3;
-  QImage scaled(width, height, source.format());
-  for (int y = 0; y < height; ++y) {
+  const int left = area.left() / 3 * 3, right = std::min(scaled.width(), (area.right() / 3 + 1) * 3);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
     const int sy = y / 3 * 4 + y % 3;  // the first of the 2 source rows
     const quint64 upperWeight = kRowWeights[y % 3][0], lowerWeight = kRowWeights[y % 3][1];
-    const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(sy));
-    const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(sy + 1));
-    auto* out = reinterpret_cast<quint32*>(scaled.scanLine(y));
-    for (int x = 0; x < width; x += 3, upper += 4, lower += 4, out += 3) {
+    const auto* upper = reinterpret_cast<const quint32*>(source.constScanLine(sy)) + left / 3 * 4;
+    const auto* lower = reinterpret_cast<const quint32*>(source.constScanLine(sy + 1)) + left / 3 * 4;
+    auto* out = reinterpret_cast<quint32*>(scaled.scanLine(y)) + left;
+    for (int x = left; x + 3 <= right; x += 3, upper += 4, lower += 4, out += 3) {
       quint64 column[4];  // the rows' weighted sum in each source column
       for (int i = 0; i < 4; ++i) column[i] = upperWeight * Spread(upper[i]) + lowerWeight * Spread(lower[i]);
       out[0] = Gathered(3 * column[0] + column[1]);
@@ -191,7 +192,6 @@ QImage ThreeQuarters(const QImage& source) {
       out[2] = Gathered(column[2] + 3 * column[3]);
     }
   }
-  return scaled;
 }
 
 QImage ScaledTo(const QImage& source, int size) {
@@ -201,7 +201,11 @@ QImage ScaledTo(const QImage& source, int size) {
       HalveInto(source, half, half.rect());
       return half;
     }
-    if (source.width() * 3 == size * 4 && size % 3 == 0) return ThreeQuarters(source);
+    if (source.width() * 3 == size * 4 && size % 3 == 0) {
+      QImage scaled(size, size, source.format());
+      ThreeQuartersInto(source, scaled, scaled.rect());
+      return scaled;
+    }
   }
   if (source.format() == QImage::Format_ARGB32) {
     // An opaque size named straight ARGB32: scaled as the RGB32 it also is,
@@ -219,6 +223,13 @@ QRect HalfOf(const QRect& area) {
   return QRect(QPoint(area.left() / 2, area.top() / 2), QPoint(area.right() / 2, area.bottom() / 2));
 }
 
+// The same for a three-quarter-size image: whole runs of 3 pixels for each
+// run of 4 that pixels in `area` of its source meet.
+QRect ThreeQuartersOf(const QRect& area) {
+  if (area.isEmpty()) return {};
+  return QRect(QPoint(area.left() / 4 * 3, area.top() / 4 * 3), QPoint(area.right() / 4 * 3 + 2, area.bottom() / 4 * 3 + 2));
+}
+
 }  // namespace
 
 const QList<int>& IconSizes() {
@@ -226,57 +237,119 @@ const QList<int>& IconSizes() {
   return sizes;
 }
 
-void TileIcon::Changed(const QRect& area) { changed_ |= area; }
+// What a TileIcon holds: the sizes made last, shared with the icons it hands
+// out, which read them when asked.
+struct TileIcon::State {
+  std::vector<QImage> sizes;  // IconSizes', each held here alone between Makes
+  QRect changed;              // in the tile, since the last Make
+  QSize madeFrom;
+  QImage::Format madeFormat = QImage::Format_Invalid;
+  bool madeOpaque = false;
+};
 
-QIcon TileIcon::Make(const QImage& tile) {
+namespace {
+
+// The icon of a TileIcon: a pixmap is a copy of the size asked for, made when
+// asked, so the sizes stay the TileIcon's own to draw on in place.
+class TileIconEngine : public QIconEngine {
+ public:
+  explicit TileIconEngine(std::shared_ptr<const TileIcon::State> state) : state_(std::move(state)) {}
+
+  QIconEngine* clone() const override { return new TileIconEngine(*this); }
+  QString key() const override { return QStringLiteral("TileIconEngine"); }
+  bool isNull() override { return state_->sizes.empty(); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const QImage& image : state_->sizes) sizes << image.size();
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QImage* best = BestFor(size);
+    return best ? best->size().scaled(size, Qt::KeepAspectRatio).boundedTo(best->size()) : QSize();
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const QImage* best = BestFor(size);
+    if (!best) return {};
+    QPixmap p = QPixmap::fromImage(best->copy(), Qt::NoOpaqueDetection | Qt::NoFormatConversion);
+    return p.size() == size ? p : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+ private:
+  // The smallest size that covers the wanted one, else the largest there is.
+  const QImage* BestFor(const QSize& size) const {
+    const auto covers = [&](const QImage& i) { return i.width() >= size.width() && i.height() >= size.height(); };
+    const auto area = [](const QImage& i) { return qint64(i.width()) * i.height(); };
+    const QImage* best = nullptr;
+    for (const QImage& i : state_->sizes) {
+      if (!best || (covers(i) != covers(*best) ? covers(i) : (covers(i) ? area(i) < area(*best) : area(i) > area(*best))))
+        best = &i;
+    }
+    return best;
+  }
+
+  std::shared_ptr<const TileIcon::State> state_;
+};
+
+}  // namespace
+
+TileIcon::TileIcon() : state_(std::make_shared<State>()) {}
+
+void TileIcon::Changed(const QRect& area) { state_->changed |= area; }
+
+const std::vector<QImage>& TileIcon::Sizes() const { return state_->sizes; }
+
+QIcon TileIcon::Icon() const { return QIcon(new TileIconEngine(state_)); }
+
+void TileIcon::Make(const QImage& tile) {
+  State& s = *state_;
   // Each size is scaled from the next larger power of two, which keeps the
   // averaging of the smooth scaling close to the full picture's at a fraction
   // of the work of scaling every size from 512.
   // An opaque tile's premultiplied pixels are already the straight ARGB32
-  // that the window system's icon property holds: named so, and kept so in
-  // the pixmaps, they go out without a conversion or a search for
-  // transparency.
+  // that the window system's icon property holds: named so, they go out
+  // without a conversion or a search for transparency.
   const bool opaque = tile.format() == QImage::Format_ARGB32_Premultiplied && KnownOpaque(tile);
-  const Qt::ImageConversionFlags flags = opaque ? Qt::NoOpaqueDetection | Qt::NoFormatConversion : Qt::NoOpaqueDetection;
   // The sizes made last time stand where the tile has not changed since,
   // when the tile is alike: each size that halves the one above it is then
-  // scaled again in the changed area alone, to the pixels a whole scaling
-  // gives.
-  const bool patch = !made_.empty() && tile.size() == madeFrom_ && tile.format() == madeFormat_ && opaque == madeOpaque_;
-  QRect changed = patch ? changed_ & tile.rect() : tile.rect();  // in the source's pixels
-  changed_ = QRect();
-  std::vector<QPixmap> made;
-  QImage source = tile;
-  for (int size : IconSizes()) {
-    const QPixmap* last = patch ? &made_[made.size()] : nullptr;
-    QImage image;
+  // scaled again in the changed area alone, in place, to the pixels a whole
+  // scaling gives.
+  const bool patch = s.sizes.size() == std::size_t(IconSizes().size()) && tile.size() == s.madeFrom &&
+                     tile.format() == s.madeFormat && opaque == s.madeOpaque;
+  QRect changed = patch ? s.changed & tile.rect() : tile.rect();  // in the source's pixels
+  s.changed = QRect();
+  if (!patch) s.sizes.assign(IconSizes().size(), QImage());
+  const QImage* source = &tile;
+  for (qsizetype i = 0; i < IconSizes().size(); ++i) {
+    const int size = IconSizes()[i];
+    QImage& image = s.sizes[std::size_t(i)];
     QRect area;  // what changed in this size
-    if (last && last->width() == size && source.depth() == 32 && source.width() == 2 * size &&
-        source.height() == 2 * size && HalfOf(changed) != QRect(0, 0, size, size)) {
-      area = HalfOf(changed);
-      image = last->toImage();  // copied once drawn on: the icon showing keeps its pixels
-      if (!area.isEmpty()) HalveInto(source, image, area);
-    } else if (last && changed.isEmpty()) {
-      image = last->toImage();
-    } else {
-      image = ScaledTo(source, size);
+    const bool halves = source->width() == 2 * size && source->height() == 2 * size;
+    const bool threeQuarters = source->width() * 3 == size * 4 && source->height() * 3 == size * 4 && size % 3 == 0;
+    const QRect part = halves ? HalfOf(changed) : threeQuarters ? ThreeQuartersOf(changed) : QRect();
+    if (patch && image.width() == size && source->depth() == 32 && (halves || threeQuarters) &&
+        part != QRect(0, 0, size, size)) {
+      area = part;
+      if (!area.isEmpty()) (halves ? HalveInto : ThreeQuartersInto)(*source, image, area);
+    } else if (!patch || !changed.isEmpty()) {
+      image = ScaledTo(*source, size);
+      if (opaque) image.reinterpretAsFormat(QImage::Format_ARGB32);
       area = image.rect();
     }
-    if (opaque) image.reinterpretAsFormat(QImage::Format_ARGB32);
-    // Moved in, the pixels become the pixmap's without a copy.
-    made.push_back(QPixmap::fromImage(std::move(image), flags));
     if ((size & (size - 1)) == 0) {
-      source = made.back().toImage();
+      source = &image;
       changed = area;
     }
   }
-  std::vector<Entry> entries;
-  for (const QPixmap& pixmap : made) entries.push_back({pixmap.size(), QString(), pixmap, true});
-  made_ = std::move(made);
-  madeFrom_ = tile.size();
-  madeFormat_ = tile.format();
-  madeOpaque_ = opaque;
-  return QIcon(new SizedIconEngine(std::move(entries)));
+  s.madeFrom = tile.size();
+  s.madeFormat = tile.format();
+  s.madeOpaque = opaque;
 }
 
 QIcon IconFromFiles(const QList<QString>& files, const QList<QSize>& sizes) {

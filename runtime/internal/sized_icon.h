@@ -6,11 +6,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace rt {
@@ -19,21 +19,25 @@ namespace rt {
 const QList<int>& IconSizes();
 
 // A drawing's icon: the drawing scaled smoothly to every size of IconSizes.
-// The sizes made last are kept, so that where the drawing changed in part,
-// only that part is scaled again.
+// The sizes are kept from one drawing to the next, so that where the
+// drawing changed in part, only that part is scaled again, in place.
 class TileIcon {
  public:
+  struct State;
+
+  TileIcon();
   // Notes that `area` of the drawing changed since the last Make.
   void Changed(const QRect& area);
-  // The icon of `tile`, the drawing as it is now.
-  QIcon Make(const QImage& tile);
+  // Scales `tile`, the drawing as it is now, into the sizes.
+  void Make(const QImage& tile);
+  // The sizes as the last Make left them, largest first: straight ARGB32
+  // where the drawing was known opaque, else premultiplied.
+  const std::vector<QImage>& Sizes() const;
+  // An icon showing the sizes as they are when it is asked for a pixmap.
+  QIcon Icon() const;
 
  private:
-  QRect changed_;
-  std::vector<QPixmap> made_;  // IconSizes' pixmaps of the last Make
-  QSize madeFrom_;
-  QImage::Format madeFormat_ = QImage::Format_Invalid;
-  bool madeOpaque_ = false;
+  std::shared_ptr<State> state_;
 };
 
 // One PNG file per size (`files` paired with `sizes`), none read yet.

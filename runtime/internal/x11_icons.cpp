@@ -43,14 +43,17 @@ xcb_atom_t NetWmIcon(xcb_connection_t* c) {
 
 // The icon's sizes as the property holds them: straight ARGB, 32 bits a
 // pixel, with no padding between lines (as 32-bit QImages have none).
-std::vector<QImage> PropertyImages(const QIcon& icon) {
+std::vector<QImage> PropertyImages(const QIcon& icon, const std::vector<QImage>& sizes) {
   std::vector<QImage> images;
-  for (const QSize& size : icon.availableSizes()) {
-    QImage image = icon.pixmap(size).toImage();
-    if (image.isNull()) continue;
+  const auto add = [&](QImage image) {
+    if (image.isNull()) return;
     if (image.format() != QImage::Format_ARGB32) image.convertTo(QImage::Format_ARGB32);
     images.push_back(std::move(image));
-  }
+  };
+  if (!sizes.empty())
+    for (const QImage& image : sizes) add(image);
+  else
+    for (const QSize& size : icon.availableSizes()) add(icon.pixmap(size).toImage());
   return images;
 }
 
@@ -96,12 +99,12 @@ bool OwnsWindowIcons() {
   return owns;
 }
 
-void SetWindowIcons(const QIcon& icon) {
+void SetWindowIcons(const QIcon& icon, const std::vector<QImage>& sizes) {
   xcb_connection_t* c = Connection();
   if (!c) return;
   const xcb_atom_t atom = NetWmIcon(c);
   if (atom == XCB_ATOM_NONE) return;
-  const std::vector<QImage> images = PropertyImages(icon);
+  const std::vector<QImage> images = PropertyImages(icon, sizes);
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (!dynamic_cast<WindowWidget*>(widget) || !widget->testAttribute(Qt::WA_WState_Created)) continue;
     const auto window = xcb_window_t(widget->winId());
@@ -116,7 +119,7 @@ void SetWindowIcons(const QIcon& icon) {
 #else
 
 bool OwnsWindowIcons() { return false; }
-void SetWindowIcons(const QIcon&) {}
+void SetWindowIcons(const QIcon&, const std::vector<QImage>&) {}
 
 #endif
 

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+
+#include <vector>
 
 namespace rt {
 
@@ -16,6 +19,8 @@ namespace rt {
 bool OwnsWindowIcons();
 
 // Shows `icon` on each of the runtime's windows that has a native window.
-void SetWindowIcons(const QIcon& icon);
+// `sizes`, when given, are the icon's sizes at hand, largest first, and go
+// out as they are instead of pixmaps asked of the icon.
+void SetWindowIcons(const QIcon& icon, const std::vector<QImage>& sizes = {});
 
 }  // namespace rt

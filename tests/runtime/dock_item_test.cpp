@@ -213,7 +213,9 @@ TEST_F(DockItemTest, ADrawingChangedInPartShowsAsTheWholeDrawingWould) {
       dock.Graphics().ForeColor(i % 2 ? RGB(0, 0, 230) : RGB(255, 255, 0));
       changes[i](dock.Graphics());
       dock.UpdateNow();
-      const QIcon whole = TileIcon().Make(ImageOf(dock.Tile()));
+      TileIcon fresh;
+      fresh.Make(ImageOf(dock.Tile()));
+      const QIcon whole = fresh.Icon();
       for (int size : kTaskbarSizes)
         ASSERT_EQ(QGuiApplication::windowIcon().pixmap(size, size).toImage(),
                   whole.pixmap(size, size).toImage())
