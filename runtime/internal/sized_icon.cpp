@@ -14,6 +14,7 @@
 #endif
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,34 +28,22 @@ struct Entry {
   bool read = false;
 };
 
-// Qt's own pixmap icon engine reads every file when it is added (probing
-// each image plug-in on the way) and keeps each pixmap it hands out in the
-// global pixmap cache, where a replaced icon then lingers. This one reads a
-// file at its first use, as PNG, and caches nothing outside itself.
-class SizedIconEngine : public QIconEngine {
+// An icon of a few sizes: a pixmap asked for is the smallest size that
+// covers it, else the largest, scaled to it where it differs.
+class FewSizesEngine : public QIconEngine {
  public:
-  explicit SizedIconEngine(std::vector<Entry> entries)
-      : entries_(std::make_shared<std::vector<Entry>>(std::move(entries))) {}
-
-  QIconEngine* clone() const override { return new SizedIconEngine(*this); }
-  QString key() const override { return QStringLiteral("SizedIconEngine"); }
-  bool isNull() override { return entries_->empty(); }
-
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    QList<QSize> sizes;
-    for (const Entry& e : *entries_) sizes << e.size;
-    return sizes;
-  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return Sizes(); }
 
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const Entry* e = BestFor(size);
-    return e ? e->size.scaled(size, Qt::KeepAspectRatio).boundedTo(e->size) : QSize();
+    const QList<QSize> sizes = Sizes();
+    const qsizetype i = BestFor(sizes, size);
+    return i < 0 ? QSize() : sizes[i].scaled(size, Qt::KeepAspectRatio).boundedTo(sizes[i]);
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    Entry* e = BestFor(size);
-    if (!e) return {};
-    const QPixmap& p = Load(*e);
+    const qsizetype i = BestFor(Sizes(), size);
+    if (i < 0) return {};
+    const QPixmap p = PixmapAt(i);
     if (p.isNull() || p.size() == size) return p;
     return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
@@ -63,20 +52,47 @@ class SizedIconEngine : public QIconEngine {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }
 
+ protected:
+  virtual QList<QSize> Sizes() const = 0;
+  virtual QPixmap PixmapAt(qsizetype index) = 0;
+
  private:
-  // The smallest size that covers the wanted one, else the largest there is.
-  Entry* BestFor(const QSize& size) const {
-    const auto covers = [&](const Entry& e) { return e.size.width() >= size.width() && e.size.height() >= size.height(); };
-    const auto area = [](const Entry& e) { return qint64(e.size.width()) * e.size.height(); };
-    Entry* best = nullptr;
-    for (Entry& e : *entries_) {
-      if (!best || (covers(e) != covers(*best) ? covers(e) : (covers(e) ? area(e) < area(*best) : area(e) > area(*best))))
-        best = &e;
+  static qsizetype BestFor(const QList<QSize>& sizes, const QSize& wanted) {
+    const auto covers = [&](const QSize& s) { return s.width() >= wanted.width() && s.height() >= wanted.height(); };
+    const auto area = [](const QSize& s) { return qint64(s.width()) * s.height(); };
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+      const QSize& s = sizes[i];
+      if (best < 0 ||
+          (covers(s) != covers(sizes[best]) ? covers(s) : (covers(s) ? area(s) < area(sizes[best]) : area(s) > area(sizes[best]))))
+        best = i;
     }
     return best;
   }
+};
 
-  static const QPixmap& Load(Entry& e) {
+// Qt's own pixmap icon engine reads every file when it is added (probing
+// each image plug-in on the way) and keeps each pixmap it hands out in the
+// global pixmap cache, where a replaced icon then lingers. This one reads a
+// file at its first use, as PNG, and caches nothing outside itself.
+class SizedIconEngine : public FewSizesEngine {
+ public:
+  explicit SizedIconEngine(std::vector<Entry> entries)
+      : entries_(std::make_shared<std::vector<Entry>>(std::move(entries))) {}
+
+  QIconEngine* clone() const override { return new SizedIconEngine(*this); }
+  QString key() const override { return QStringLiteral("SizedIconEngine"); }
+  bool isNull() override { return entries_->empty(); }
+
+ protected:
+  QList<QSize> Sizes() const override {
+    QList<QSize> sizes;
+    for (const Entry& e : *entries_) sizes << e.size;
+    return sizes;
+  }
+
+  QPixmap PixmapAt(qsizetype index) override {
+    Entry& e = (*entries_)[std::size_t(index)];
     if (!e.read && !e.file.isEmpty()) {
       e.read = true;
       QImageReader reader(e.file, "png");
@@ -87,6 +103,7 @@ class SizedIconEngine : public QIconEngine {
     return e.pixmap;
   }
 
+ private:
   // Shared by the copies Qt makes of an icon, so a file is read once.
   std::shared_ptr<std::vector<Entry>> entries_;
 };
@@ -194,29 +211,6 @@ void ThreeQuartersInto(const QImage& source, QImage& scaled, const QRect& area) 
   }
 }
 
-QImage ScaledTo(const QImage& source, int size) {
-  if (source.depth() == 32 && source.width() == source.height()) {
-    if (source.width() == 2 * size) {
-      QImage half(size, size, source.format());
-      HalveInto(source, half, half.rect());
-      return half;
-    }
-    if (source.width() * 3 == size * 4 && size % 3 == 0) {
-      QImage scaled(size, size, source.format());
-      ThreeQuartersInto(source, scaled, scaled.rect());
-      return scaled;
-    }
-  }
-  if (source.format() == QImage::Format_ARGB32) {
-    // An opaque size named straight ARGB32: scaled as the RGB32 it also is,
-    // read in place, which Qt scales without an alpha channel to carry.
-    const QImage opaque(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
-                        QImage::Format_RGB32);
-    return opaque.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 // The pixels of a half-size image that pixels in `area` of its source reach.
 QRect HalfOf(const QRect& area) {
   if (area.isEmpty()) return {};
@@ -228,6 +222,37 @@ QRect HalfOf(const QRect& area) {
 QRect ThreeQuartersOf(const QRect& area) {
   if (area.isEmpty()) return {};
   return QRect(QPoint(area.left() / 4 * 3, area.top() / 4 * 3), QPoint(area.right() / 4 * 3 + 2, area.bottom() / 4 * 3 + 2));
+}
+
+// The runtime's own scaling of a square 32-bit image to `size`, where it has
+// one: each scaled pixel depends on a few source pixels alone, so a part of
+// the source that changed is scaled again by itself.
+struct OwnScaling {
+  void (*into)(const QImage& source, QImage& scaled, const QRect& area);
+  QRect (*areaOf)(const QRect& sourceArea);  // the scaled pixels a source area reaches
+};
+
+std::optional<OwnScaling> OwnScalingFor(const QImage& source, int size) {
+  if (source.depth() != 32 || source.width() != source.height()) return std::nullopt;
+  if (source.width() == 2 * size) return OwnScaling{HalveInto, HalfOf};
+  if (source.width() * 3 == size * 4 && size % 3 == 0) return OwnScaling{ThreeQuartersInto, ThreeQuartersOf};
+  return std::nullopt;
+}
+
+QImage ScaledTo(const QImage& source, int size) {
+  if (const std::optional<OwnScaling> own = OwnScalingFor(source, size)) {
+    QImage scaled(size, size, source.format());
+    own->into(source, scaled, scaled.rect());
+    return scaled;
+  }
+  if (source.format() == QImage::Format_ARGB32) {
+    // An opaque size named straight ARGB32: scaled as the RGB32 it also is,
+    // read in place, which Qt scales without an alpha channel to carry.
+    const QImage opaque(source.constBits(), source.width(), source.height(), source.bytesPerLine(),
+                        QImage::Format_RGB32);
+    return opaque.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -251,7 +276,7 @@ namespace {
 
 // The icon of a TileIcon: a pixmap is a copy of the size asked for, made when
 // asked, so the sizes stay the TileIcon's own to draw on in place.
-class TileIconEngine : public QIconEngine {
+class TileIconEngine : public FewSizesEngine {
  public:
   explicit TileIconEngine(std::shared_ptr<const TileIcon::State> state) : state_(std::move(state)) {}
 
@@ -259,41 +284,18 @@ class TileIconEngine : public QIconEngine {
   QString key() const override { return QStringLiteral("TileIconEngine"); }
   bool isNull() override { return state_->sizes.empty(); }
 
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+ protected:
+  QList<QSize> Sizes() const override {
     QList<QSize> sizes;
     for (const QImage& image : state_->sizes) sizes << image.size();
     return sizes;
   }
 
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const QImage* best = BestFor(size);
-    return best ? best->size().scaled(size, Qt::KeepAspectRatio).boundedTo(best->size()) : QSize();
-  }
-
-  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const QImage* best = BestFor(size);
-    if (!best) return {};
-    QPixmap p = QPixmap::fromImage(best->copy(), Qt::NoOpaqueDetection | Qt::NoFormatConversion);
-    return p.size() == size ? p : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  QPixmap PixmapAt(qsizetype index) override {
+    return QPixmap::fromImage(state_->sizes[std::size_t(index)].copy(), Qt::NoOpaqueDetection | Qt::NoFormatConversion);
   }
 
  private:
-  // The smallest size that covers the wanted one, else the largest there is.
-  const QImage* BestFor(const QSize& size) const {
-    const auto covers = [&](const QImage& i) { return i.width() >= size.width() && i.height() >= size.height(); };
-    const auto area = [](const QImage& i) { return qint64(i.width()) * i.height(); };
-    const QImage* best = nullptr;
-    for (const QImage& i : state_->sizes) {
-      if (!best || (covers(i) != covers(*best) ? covers(i) : (covers(i) ? area(i) < area(*best) : area(i) > area(*best))))
-        best = &i;
-    }
-    return best;
-  }
-
   std::shared_ptr<const TileIcon::State> state_;
 };
 
@@ -330,13 +332,11 @@ void TileIcon::Make(const QImage& tile) {
     const int size = IconSizes()[i];
     QImage& image = s.sizes[std::size_t(i)];
     QRect area;  // what changed in this size
-    const bool halves = source->width() == 2 * size && source->height() == 2 * size;
-    const bool threeQuarters = source->width() * 3 == size * 4 && source->height() * 3 == size * 4 && size % 3 == 0;
-    const QRect part = halves ? HalfOf(changed) : threeQuarters ? ThreeQuartersOf(changed) : QRect();
-    if (patch && image.width() == size && source->depth() == 32 && (halves || threeQuarters) &&
-        part != QRect(0, 0, size, size)) {
+    const std::optional<OwnScaling> own = OwnScalingFor(*source, size);
+    const QRect part = own ? own->areaOf(changed) : QRect();
+    if (patch && own && image.width() == size && part != QRect(0, 0, size, size)) {
       area = part;
-      if (!area.isEmpty()) (halves ? HalveInto : ThreeQuartersInto)(*source, image, area);
+      if (!area.isEmpty()) own->into(*source, image, area);
     } else if (!patch || !changed.isEmpty()) {
       image = ScaledTo(*source, size);
       if (opaque) image.reinterpretAsFormat(QImage::Format_ARGB32);
