@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <utility>
+
 #include "internal/control_widget.h"
 #include "internal/fonts.h"
 #include "window.h"
@@ -28,24 +30,29 @@ const PropertyTable& Control::Table() {
 
 void RectControl::Left(Int64 v) {
   left_ = v;
-  ApplyGeometry();
+  GeometryChanged();
 }
 void RectControl::Top(Int64 v) {
   top_ = v;
-  ApplyGeometry();
+  GeometryChanged();
 }
 void RectControl::Width(Int64 v) {
   width_ = v;
-  ApplyGeometry();
+  GeometryChanged();
 }
 void RectControl::Height(Int64 v) {
   height_ = v;
-  ApplyGeometry();
+  GeometryChanged();
 }
 
 void RectControl::Visible(bool v) {
   visible_ = v;
-  if (auto* w = Widget<QWidget>()) w->setVisible(v);
+  auto* w = Widget<QWidget>();
+  if (!w) return;
+  // The size goes first: Qt measures a child shown without one from its
+  // text, and keeps that size until it is given another.
+  if (std::exchange(geometry_due_, false)) ApplyGeometry();
+  w->setVisible(v);
 }
 
 void RectControl::Enabled(bool v) {
@@ -59,12 +66,37 @@ void RectControl::HelpTag(const std::string& v) {
   if (auto* w = Widget<QWidget>()) w->setToolTip(QString::fromStdString(v));
 }
 
+void RectControl::GeometryChanged() {
+  if (in_record_) {
+    geometry_due_ = true;
+    return;
+  }
+  ApplyGeometry();
+}
+
+void RectControl::EndRecord() {
+  in_record_ = false;
+  if (std::exchange(geometry_due_, false)) ApplyGeometry();
+}
+
 void RectControl::ApplyGeometry() {
   // A live widget means a live window: the window's widget tree owns it.
   if (auto* w = Widget<QWidget>()) {
     w->setGeometry(int(left_), int(top_), int(width_), int(height_));
     if (rt::Window* window = Window()) window->FitFocus(*this);
   }
+}
+
+void RectControl::FitFocus(bool shown) {
+  auto* w = Widget<QWidget>();
+  if (!w || fitted_shown_ == int(shown)) return;
+  fitted_shown_ = int(shown);
+  if (own_focus_policy_ < 0) own_focus_policy_ = int(w->focusPolicy());
+  const auto own = Qt::FocusPolicy(own_focus_policy_);
+  if (own == Qt::NoFocus) return;  // labels and canvases never take it
+  w->setFocusPolicy(shown ? own : Qt::NoFocus);
+  // Also when the window is not active: it would give the focus back on activation.
+  if (!shown) w->clearFocus();
 }
 
 void RectControl::ApplyEnabled() {
@@ -103,27 +135,40 @@ const PropertyTable& RectControl::Table() {
 void TextControl::TextFont(const std::string& v) {
   if (v == font_) return;
   font_ = v;
-  ApplyFont();
+  FontChanged();
 }
 void TextControl::TextSize(float v) {
   if (v == size_) return;
   size_ = v;
-  ApplyFont();
+  FontChanged();
 }
 void TextControl::Bold(bool v) {
   if (v == bold_) return;
   bold_ = v;
-  ApplyFont();
+  FontChanged();
 }
 void TextControl::Italic(bool v) {
   if (v == italic_) return;
   italic_ = v;
-  ApplyFont();
+  FontChanged();
 }
 void TextControl::Underline(bool v) {
   if (v == underline_) return;
   underline_ = v;
+  FontChanged();
+}
+
+void TextControl::FontChanged() {
+  if (InRecord()) {
+    font_due_ = true;
+    return;
+  }
   ApplyFont();
+}
+
+void TextControl::EndRecord() {
+  RectControl::EndRecord();
+  if (std::exchange(font_due_, false)) ApplyFont();
 }
 
 void TextControl::ApplyFont() {

@@ -92,6 +92,10 @@ class RectControl : public Control {
   std::string HelpTag() const { return help_tag_; }
   void HelpTag(const std::string& v);
 
+  // Gives the widget its own focus policy while its window shows the control,
+  // and none (letting go of the focus) while it lies outside the shown part.
+  void FitFocus(bool shown);
+
   bool Contains(Int64 x, Int64 y) const {
     return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
   }
@@ -106,11 +110,23 @@ class RectControl : public Control {
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
 
+  void BeginRecord() override { in_record_ = true; }
+  void EndRecord() override;
+
  protected:
   virtual void ApplyGeometry();
   virtual void ApplyEnabled();
+  bool InRecord() const { return in_record_; }
 
  private:
+  // A record sets the position and the size one by one: the widget takes
+  // them once, when the record ends.
+  void GeometryChanged();
+
+  bool in_record_ = false;
+  bool geometry_due_ = false;
+  int own_focus_policy_ = -1;  // the widget's, as it was before the first fit
+  int fitted_shown_ = -1;      // how it was last fitted: 1 shown, 0 not, -1 not yet
   Int64 left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
@@ -136,10 +152,16 @@ class TextControl : public RectControl {
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
 
+  void EndRecord() override;
+
  protected:
   virtual void ApplyFont();
 
  private:
+  // Each style key of a record changes the font: the widget takes it once.
+  void FontChanged();
+
+  bool font_due_ = false;
   std::string font_ = "System";
   float size_ = 12;
   bool bold_ = false, italic_ = false, underline_ = false;

@@ -11,13 +11,14 @@ static_assert(std::endian::native == std::endian::little,
               "records are little-endian and read by copying bytes");
 static_assert(sizeof(float) == 4 && sizeof(Color) == 4);
 
-PropertyTable::PropertyTable(const PropertyTable* base, std::vector<PropertyDef> own) : base_(base) {
-  for (auto& def : own) own_.emplace(def.name, std::move(def));
+PropertyTable::PropertyTable(const PropertyTable* base, std::vector<PropertyDef> own) {
+  for (auto& def : own) defs_.emplace(def.name, std::move(def));
+  if (base) defs_.insert(base->defs_.begin(), base->defs_.end());  // keeps the own ones
 }
 
 const PropertyDef* PropertyTable::Find(std::string_view key) const {
-  if (auto it = own_.find(key); it != own_.end()) return &it->second;
-  return base_ ? base_->Find(key) : nullptr;
+  auto it = defs_.find(key);
+  return it == defs_.end() ? nullptr : &it->second;
 }
 
 PropValue PropertyObject::Get(std::string_view key) const {
@@ -110,6 +111,12 @@ class RecordReader {
 }  // namespace
 
 void _SetProperties(PropertyObject& object, std::string_view record) {
+  // Ends the record also when an entry is refused: those before it apply.
+  struct Applying {
+    PropertyObject& object;
+    explicit Applying(PropertyObject& o) : object(o) { object.BeginRecord(); }
+    ~Applying() { object.EndRecord(); }
+  } applying(object);
   RecordReader reader(object, record);
   while (!reader.AtEnd()) {
     std::size_t at = reader.Offset();

@@ -38,15 +38,15 @@ struct PropertyDef {
   std::function<void(PropertyObject&, const PropValue&)> set;
 };
 
-// The properties of one class, with its base class's after its own.
+// The properties of one class: its own, and those of its base class it does
+// not define again. All are in one map, so a key is found with one search.
 class PropertyTable {
  public:
   PropertyTable(const PropertyTable* base, std::vector<PropertyDef> own);
   const PropertyDef* Find(std::string_view key) const;
 
  private:
-  const PropertyTable* base_;
-  std::map<std::string, PropertyDef, std::less<>> own_;
+  std::map<std::string, PropertyDef, std::less<>> defs_;
 };
 
 // Anything a record can be applied to. Keys that the runtime gives no
@@ -63,6 +63,12 @@ class PropertyObject {
 
   PropValue Stored(const std::string& key) const;
   void Store(const std::string& key, const PropValue& value);
+
+  // A record's entries are applied between these two. An object may gather
+  // what several entries change (a position and a size, a font and its
+  // style) and hand it to its widget once, at the end.
+  virtual void BeginRecord() {}
+  virtual void EndRecord() {}
 
  private:
   std::map<std::string, PropValue, std::less<>> stored_;

@@ -121,9 +121,7 @@ bool Window::Shows(const RectControl& c) const {
   return c.Left() >= 0 && c.Top() >= 0 && c.Left() + c.Width() <= Width() && c.Top() + c.Height() <= Height();
 }
 
-void Window::FitFocus(RectControl& control) const {
-  if (auto* w = control.Widget<QWidget>()) rt::FitFocus(*w, Shows(control));
-}
+void Window::FitFocus(RectControl& control) const { control.FitFocus(Shows(control)); }
 
 // The forms show different parts of one window: whatever leaves the shown
 // part gives up the focus, whatever comes into it takes its own again.

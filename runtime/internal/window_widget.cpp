@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
-#include <QVariant>
 
 #include <utility>
 
@@ -91,20 +90,6 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void WindowWidget::contextMenuEvent(QContextMenuEvent* e) { PopupMenuBar(window_, e->globalPos()); }
-
-void FitFocus(QWidget& widget, bool shown) {
-  // The widget's own policy, kept from before the first change.
-  static constexpr const char* kOwnPolicy = "tarvOwnFocusPolicy";
-  QVariant own = widget.property(kOwnPolicy);
-  if (!own.isValid()) {
-    own = int(widget.focusPolicy());
-    widget.setProperty(kOwnPolicy, own);
-  }
-  if (own.toInt() == Qt::NoFocus) return;  // labels and canvases never take it
-  widget.setFocusPolicy(shown ? Qt::FocusPolicy(own.toInt()) : Qt::NoFocus);
-  // Also when the window is not active: it would give the focus back on activation.
-  if (!shown) widget.clearFocus();
-}
 
 void WindowWidget::SyncLabelLater(LabelWidget* label) {
   // Posted at the normal priority, the sync runs before the paint that Qt

@@ -38,8 +38,4 @@ class WindowWidget : public QWidget {
   std::vector<QPointer<LabelWidget>> labels_to_sync_;
 };
 
-// Gives a control's widget its own focus policy while it is shown, and none
-// (letting go of the focus) while it lies outside the shown part of its window.
-void FitFocus(QWidget& widget, bool shown);
-
 }  // namespace rt

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "errors.h"
+#include "internal/control_widget.h"
 #include "label.h"
 #include "window.h"
 
@@ -114,9 +115,11 @@ TEST_F(RecordTest, AnEmptyRecordChangesNothing) {
 }
 
 // A bad entry raises RecordError naming the key (when there is one) and the
-// byte offset; the entries before it stay applied, those after it do not.
+// byte offset; the entries before it stay applied, those after it do not,
+// also on the widget, which takes a record's position and font at its end.
 TEST_F(RecordTest, ABadEntryIsAnErrorAfterTheGoodOnes) {
-  const std::string good = rt::RecordWriter().Text("HelpTag", "kept").Integer("Left", 7).bytes();
+  const std::string good =
+      rt::RecordWriter().Text("HelpTag", "kept").Integer("Left", 7).Single("TextSize", 9.0f).bytes();
   const std::string after = rt::RecordWriter().Integer("Top", 99).bytes();
   const auto at = [&](std::size_t offset) { return "at byte " + std::to_string(offset); };
   struct Case {
@@ -152,6 +155,8 @@ TEST_F(RecordTest, ABadEntryIsAnErrorAfterTheGoodOnes) {
     EXPECT_EQ(l->HelpTag(), "kept");
     EXPECT_EQ(l->Left(), 7);
     EXPECT_EQ(l->Top(), 0);
+    EXPECT_EQ(l->Widget<QWidget>()->x(), 7);
+    EXPECT_EQ(l->Widget<QWidget>()->font().pixelSize(), 9);
   }
 }
 
