@@ -10,6 +10,7 @@
 #include "dock_item.h"
 #include "fonts.h"
 #include "handlers.h"
+#include "internal/fontconfig_loading.h"
 #include "internal/qt_texts.h"
 #include "internal/quit_signals.h"
 #include "window.h"
@@ -121,8 +122,13 @@ void ResetQuitRequest() {
 bool WindowPositionKnown() { return !QGuiApplication::platformName().startsWith("wayland"); }
 
 struct Runtime::Qt {
-  // The platform is settled before QApplication starts it.
-  Qt(int& argc, char** argv) : app((ChoosePlatform(), argc), argv) {}
+  struct PlatformChoice {
+    PlatformChoice() { ChoosePlatform(); }
+  };
+
+  Qt(int& argc, char** argv) : app(argc, argv) {}
+  PlatformChoice platform;  // settled before QApplication starts it
+  FontconfigLoading fonts;  // loads while QApplication starts
   QApplication app;
 };
 
@@ -131,6 +137,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   QApplication::setQuitOnLastWindowClosed(false);
   // Names the installed tarv.desktop, so taskbars match the windows to it.
   QGuiApplication::setDesktopFileName("tarv");
+  qt_->fonts.Wait();
   InstallFontSubstitutions();
   WarnWithoutJapaneseFont();
   InstallQtTranslation();
