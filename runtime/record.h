@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -39,14 +40,19 @@ struct PropertyDef {
 };
 
 // The properties of one class: its own, and those of its base class it does
-// not define again. All are in one map, so a key is found with one search.
+// not define again. All are in one hash table, so a key is found with one
+// hash: building a window looks up some 2,300 keys.
 class PropertyTable {
  public:
   PropertyTable(const PropertyTable* base, std::vector<PropertyDef> own);
   const PropertyDef* Find(std::string_view key) const;
 
  private:
-  std::map<std::string, PropertyDef, std::less<>> defs_;
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, PropertyDef, KeyHash, std::equal_to<>> defs_;
 };
 
 // Anything a record can be applied to. Keys that the runtime gives no
