@@ -11,7 +11,7 @@ run_packages=(
   cmake g++ make
   qt6-base-dev
   libxcb1-dev  # the windows' icons on X11
-  libfontconfig-dev libx11-dev  # their setup loads while Tarv starts
+  libfontconfig-dev  # fonts load while Qt starts
   fonts-ipafont-gothic
   qt6-translations-l10n  # Qt's own texts in Japanese
 )
@@ -20,6 +20,7 @@ run_packages=(
 test_packages=(
   libgtest-dev
   libbenchmark-dev
+  libx11-dev  # bench/startup_probe
   xvfb
   xdotool
   libfaketime

@@ -10,7 +10,7 @@
 #include "dock_item.h"
 #include "fonts.h"
 #include "handlers.h"
-#include "internal/loading_ahead.h"
+#include "internal/fontconfig_loading.h"
 #include "internal/qt_texts.h"
 #include "internal/quit_signals.h"
 #include "window.h"
@@ -127,10 +127,9 @@ struct Runtime::Qt {
   };
 
   Qt(int& argc, char** argv) : app(argc, argv) {}
-  PlatformChoice platform;                          // settled before QApplication starts it
-  LoadingAhead fonts = LoadFontconfigAhead();       // while QApplication starts
+  PlatformChoice platform;  // settled before QApplication starts it
+  FontconfigLoading fonts;  // loads while QApplication starts
   QApplication app;
-  LoadingAhead xlibLocale = LoadXlibLocaleAhead();  // while the first window is built
 };
 
 Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_unique<Qt>(argc_, argv)) {
