@@ -137,7 +137,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   QApplication::setQuitOnLastWindowClosed(false);
   // Names the installed tarv.desktop, so taskbars match the windows to it.
   QGuiApplication::setDesktopFileName("tarv");
-  qt_->fonts.Wait();
+  qt_->fonts.Wait();  // the font check below is the first to ask Qt's font database
   InstallFontSubstitutions();
   WarnWithoutJapaneseFont();
   InstallQtTranslation();
