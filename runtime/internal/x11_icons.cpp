@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "internal/window_widget.h"
 
 #ifdef TARV_HAS_XCB
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -57,6 +60,22 @@ std::vector<QImage> PropertyImages(const QIcon& icon, const std::vector<QImage>&
   return images;
 }
 
+// Lets the connection's socket hold a request of `bytes` whole. The icon's
+// request, 360 KB at the Dock tile's sizes, is larger than a socket's usual
+// send buffer (208 KB): its write stopped halfway until the X server had
+// read, a sleep and a wake-up more at every change of day. The buffer only
+// grows; the kernel caps it at what the system allows, and it takes memory
+// only while data waits in it.
+void RoomForRequest(xcb_connection_t* c, std::size_t bytes) {
+  const int fd = xcb_get_file_descriptor(c);
+  int size = 0;
+  socklen_t length = sizeof size;
+  // The kernel reports twice what was asked for: its bookkeeping's share.
+  if (getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &size, &length) != 0 || std::size_t(size) / 2 >= bytes) return;
+  const int wanted = int(std::min<std::size_t>(bytes, INT_MAX / 2));
+  setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof wanted);
+}
+
 // Replaces `window`'s _NET_WM_ICON with the images: the property's CARDINALs
 // are each size's width and height, then its pixels. The request is
 // gathered from the images in place, with no copy of their pixels. False
@@ -87,6 +106,7 @@ bool ChangeIconProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t ato
     const QImage& image = images[i];
     parts.push_back({const_cast<uchar*>(image.constBits()), std::size_t(image.sizeInBytes())});
   }
+  RoomForRequest(c, 4 * (std::size_t(units) + 6));
   const xcb_protocol_request_t protocol{parts.size() - 2, nullptr, XCB_CHANGE_PROPERTY, 1};
   xcb_send_request(c, 0, parts.data() + 2, &protocol);
   return true;
