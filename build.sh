@@ -58,6 +58,32 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Runs every test of the build folder $1 (more ctest options after it). A
+# failed end-to-end or install test (label e2e) gets a second run, named in the
+# log: a window manager or an X server on a loaded machine now and then misses
+# a deadline, while a real fault fails both runs. Any other failed test fails
+# the suite at once: nothing in it waits on a window system.
+run_suite() {
+  local folder=$1
+  shift
+  (cd "$folder" && ctest --output-on-failure -j"$(nproc)" "$@") && return 0
+  local failed=() e2e=() late=() faults=() name
+  mapfile -t failed < <(cut -d: -f2- "$folder/Testing/Temporary/LastTestsFailed.log" 2>/dev/null)
+  mapfile -t e2e < <(cd "$folder" && ctest -N -L e2e | sed -n 's/^ *Test *#[0-9]*: //p')
+  ((${#failed[@]})) || return 1
+  for name in "${failed[@]}"; do
+    if [[ " ${e2e[*]} " == *" $name "* ]]; then late+=("$name"); else faults+=("$name"); fi
+  done
+  if ((${#faults[@]})); then
+    echo "failed, with no second run: ${faults[*]}" >&2
+    return 1
+  fi
+  echo "second run: ${late[*]}"
+  local names
+  names=$(IFS='|'; echo "${late[*]}")
+  (cd "$folder" && ctest --output-on-failure -j"$(nproc)" "$@" -R "^($names)\$")
+}
+
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of its own; any finding fails the run.
 sanitizer_suite() {
@@ -67,11 +93,10 @@ sanitizer_suite() {
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
   cmake --build build-asan -j"$(nproc)"
   # verify_asan_link_order=0: the midnight test preloads libfaketime.
-  (cd build-asan &&
-    ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:verify_asan_link_order=0 \
+  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:verify_asan_link_order=0 \
     LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --output-on-failure --timeout 240 -j"$(nproc)" --repeat until-pass:2)
+    run_suite build-asan --timeout 240
 }
 
 case "${1:-run}" in
@@ -92,10 +117,7 @@ cmake --build build -j"$(nproc)" "${build_targets[@]}"
 case "${1:-run}" in
   run) exec build/tarv ;;
   test)
-    # A test gets a second run when its first fails: a window manager or an X
-    # server on a loaded machine now and then misses a deadline. A real fault
-    # fails both runs.
-    (cd build && ctest --output-on-failure --timeout 120 -j"$(nproc)" --repeat until-pass:2)
+    run_suite build --timeout 120
     sanitizer_suite
     ;;
 esac

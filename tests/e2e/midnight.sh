@@ -10,11 +10,15 @@ tarv=${1:?usage: $0 path/to/tarv}
 e2e_setup
 faketime_lib=$(find_libfaketime)
 
-# The fake clock starts at this local time and runs on from there. Some
-# seconds of lead give the window time to show before midnight; the monotonic
-# clock stays real so the program's timers run as usual.
-start_app TZ=Asia/Tokyo LD_PRELOAD="$faketime_lib" FAKETIME="@2026-04-28 23:59:55" \
+# The fake clock starts this many seconds before a local midnight and runs on
+# from there; the monotonic clock stays real so the program's timers run as
+# usual. The lead is longer than the window may take to show and settle below
+# (10 s and 5 s), so even a sanitizer build on a loaded machine shows the old
+# day first.
+lead=30
+start_app TZ=Asia/Tokyo LD_PRELOAD="$faketime_lib" FAKETIME="@2026-04-28 23:59:$(printf %02d $((60 - lead)))" \
   DONT_FAKE_MONOTONIC=1 "$tarv"
+midnight=$((SECONDS + lead))
 win=$(wait_for_window "4.28.火")
 note "window $win shows 4.28.火"
 before="$E2E_TMP/shots/before.png"
@@ -23,9 +27,7 @@ settled_screenshot "$win" "$before"
   fail "midnight passed before the first screenshot: the program took too long to show its window"
 grid_of "$before" "$E2E_TMP/shots/before-grid.png"
 
-for ((i = 0; i < 150; i++)); do
-  title=$(window_title "$win")
-  [ "$title" = "4.29.水" ] && break
+while title=$(window_title "$win"); [ "$title" != "4.29.水" ] && ((SECONDS < midnight + 10)); do
   sleep 0.1
 done
 [ "$title" = "4.29.水" ] || fail "the title is still '$title' well after midnight, expected 4.29.水"
