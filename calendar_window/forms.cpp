@@ -1,10 +1,10 @@
-// The window's three forms: the calendar form (102 x 114), widened to the
-// settings strip (392 x 114), and the small form (19 x 14) that shows only
-// today's number. The size alone decides what is in view. Shrinking and
-// growing keep the window's right edge when it lies right of the main
-// screen's centre and its bottom edge when it lies below it.
+// The window's three forms (forms.h): the calendar form, widened to the
+// settings strip, and the small form that shows only today's number.
+// Shrinking and growing keep the window's right edge when it lies right of
+// the main screen's centre and its bottom edge when it lies below it.
 #include <utility>
 
+#include "forms.h"
 #include "open_pref.h"
 #include "pictures.h"
 #include "screen.h"
@@ -33,18 +33,18 @@ constexpr Int64 kCornerTop = 102, kCornerLeft = 75, kShrinkLeft = 89;
 
 void Window1::Small_Win() {
   const Side side = SideOf(*this);
-  Width(19);
-  Height(14);
-  if (side.below) Top(Top() + 114 - Height());
-  if (side.right) Left(Left() + 102 - Width());
+  Width(kSmallForm.width);
+  Height(kSmallForm.height);
+  if (side.below) Top(Top() + kCalendarForm.height - Height());
+  if (side.right) Left(Left() + kCalendarForm.width - Width());
 }
 
 void Window1::Large_Win() {
   const Side side = SideOf(*this);
-  if (side.below) Top(Top() + Height() - 114);
-  if (side.right) Left(Left() + Width() - 102);
-  Width(102);
-  Height(114);
+  if (side.below) Top(Top() + Height() - kCalendarForm.height);
+  if (side.right) Left(Left() + Width() - kCalendarForm.width);
+  Width(kCalendarForm.width);
+  Height(kCalendarForm.height);
 }
 
 void Window1::Event_MouseEnter() {

@@ -5,6 +5,7 @@
 #include "colors.h"
 #include "date.h"
 #include "first_frame.h"
+#include "forms.h"
 #include "module1.h"
 #include "pictures.h"
 #include "screen.h"
@@ -63,8 +64,8 @@ void KeepOnScreen(rt::Window& window) {
 }  // namespace
 
 void Window1::Event_Open() {
-  ::Window1()->Width(102);
-  ::Window1()->Height(114);
+  ::Window1()->Width(kCalendarForm.width);
+  ::Window1()->Height(kCalendarForm.height);
 
   rt::Date now;
   Start_Year = now.Year();

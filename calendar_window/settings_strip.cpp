@@ -1,32 +1,29 @@
 // The settings strip at the right of the month, shown when the window's own
-// settings command widens it to 392 x 114. Its Dock check box and style
+// settings command widens it to the strip's form. Its Dock check box and style
 // buttons are the state of record of the Dock settings.
 #include "app.h"
 #include "dialogs.h"
 #include "dock_item.h"
+#include "forms.h"
 #include "module1.h"
 #include "screen.h"
 #include "window1.h"
-
-namespace {
-constexpr Int64 kStripWidth = 392, kCalendarWidth = 102, kFormHeight = 114;
-}
 
 // Widens the window to show the strip, keeping it on the main screen's right
 // edge. Returns false: the application's handler gets the command too.
 bool Window1::_My_Pref_Action() {
   auto window = ::Window1();
-  window->Width(kStripWidth);
-  window->Height(kFormHeight);
+  window->Width(kStripForm.width);
+  window->Height(kStripForm.height);
   const Int64 sw = rt::Screen(0)->Width();
-  if (sw < window->Left() + kStripWidth) window->Left(sw - kStripWidth);
+  if (sw < window->Left() + kStripForm.width) window->Left(sw - kStripForm.width);
   return false;
 }
 
 void Window1::PushButton2_Action(rt::PushButton&) {
   auto window = ::Window1();
-  window->Width(kCalendarWidth);
-  window->Height(kFormHeight);
+  window->Width(kCalendarForm.width);
+  window->Height(kCalendarForm.height);
 }
 
 // Changes the percent and Trans, not the opacity: that follows at the next
