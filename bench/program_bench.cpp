@@ -19,6 +19,7 @@
 #include "module1.h"
 #include "picture.h"
 #include "startup.h"
+#include "testing.h"
 #include "window1.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "internal/fontconfig_loading.h"
 #include "internal/qt_texts.h"
 #include "internal/quit_signals.h"
+#include "internal/seams.h"
 #include "window.h"
 
 namespace rt {
@@ -22,13 +23,6 @@ std::shared_ptr<Application>& AppObject() {
   static std::shared_ptr<Application> app;
   return app;
 }
-
-std::optional<Int64>& QuitCode() {
-  static std::optional<Int64> code;
-  return code;
-}
-
-bool session_quitting = false;
 
 // Nobody is there to answer: every menu and dialog that waits for a person
 // gives up, so that the handler that opened it can return.
@@ -97,11 +91,21 @@ const std::function<bool()>* Application::MenuHandler(std::string_view itemName)
   return it == menu_handlers_.end() ? nullptr : &it->second;
 }
 
+std::optional<Int64>& seams::QuitCode() {
+  static std::optional<Int64> code;
+  return code;
+}
+
+bool& seams::SessionQuitFlag() {
+  static bool quitting = false;
+  return quitting;
+}
+
 void _RuntimeRegisterAppObject(std::shared_ptr<Application> app) { AppObject() = std::move(app); }
 Ref<Application> GetAppObject() { return AppObject(); }
 
 void Quit(Int64 code) {
-  QuitCode() = code;
+  seams::QuitCode() = code;
   QCoreApplication::exit(int(code));
 }
 
@@ -116,18 +120,13 @@ void QuitClosingWindows() {
 }
 
 void QuitForSession() {
-  session_quitting = true;
+  seams::SessionQuitFlag() = true;
   QuitWhenFree();
 }
 
-bool SessionQuitting() { return session_quitting; }
+bool SessionQuitting() { return seams::SessionQuitFlag(); }
 
-std::optional<Int64> QuitRequested() { return QuitCode(); }
-
-void ResetQuitRequest() {
-  QuitCode().reset();
-  session_quitting = false;
-}
+std::optional<Int64> QuitRequested() { return seams::QuitCode(); }
 
 bool WindowPositionKnown() { return !QGuiApplication::platformName().startsWith("wayland"); }
 

@@ -75,8 +75,6 @@ void QuitForSession();
 bool SessionQuitting();
 // The code of the last Quit, for checks that run without an event loop.
 std::optional<Int64> QuitRequested();
-// Forgets the last Quit and the session's quit (for tests).
-void ResetQuitRequest();
 
 // False where the window server does not tell where a window is (Wayland
 // without XWayland): then a window's Left and Top are not its place.

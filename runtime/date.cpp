@@ -1,15 +1,11 @@
 #include "date.h"
 
 #include <ctime>
-#include <utility>
+
+#include "internal/seams.h"
 
 namespace rt {
 namespace {
-
-std::function<LocalTime()>& Clock() {
-  static std::function<LocalTime()> clock;
-  return clock;
-}
 
 // time() and localtime_r() on purpose: end-to-end tests move the clock with
 // libfaketime, which intercepts exactly these. localtime_r() keeps the zone it
@@ -38,9 +34,8 @@ Int64 DaysFromCivil(Int64 y, Int64 m, Int64 d) {
 
 }  // namespace
 
-void SetClock(std::function<LocalTime()> clock) { Clock() = std::move(clock); }
-
-Date::Date() : t_(Clock() ? Clock()() : MachineTime()) {}
+// Every Date reads the clock through one seam, so that tests can set "now".
+Date::Date() : t_(seams::Clock() ? seams::Clock()() : MachineTime()) {}
 
 Int64 Date::DayOfWeek() const {
   // 1970-01-01 was a Thursday, 4 days after a Sunday.

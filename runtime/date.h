@@ -1,8 +1,6 @@
 // Dates: a new Date holds the local date and time of the moment it was made.
 #pragma once
 
-#include <functional>
-
 #include "basics.h"
 
 namespace rt {
@@ -11,10 +9,6 @@ namespace rt {
 struct LocalTime {
   Int64 year, month, day, hour, minute, second;
 };
-
-// The one seam through which every Date reads the clock, so tests can set
-// "now". An empty function restores the machine's clock.
-void SetClock(std::function<LocalTime()> clock);
 
 class Date {
  public:

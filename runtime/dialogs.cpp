@@ -6,22 +6,12 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <utility>
 
 #include "application.h"
+#include "internal/seams.h"
 
 namespace rt {
 namespace {
-
-std::function<void(const std::string&)>& MsgBoxHandler() {
-  static std::function<void(const std::string&)> handler;
-  return handler;
-}
-
-std::function<bool(Color&, const std::string&)>& SelectColorHandler() {
-  static std::function<bool(Color&, const std::string&)> handler;
-  return handler;
-}
 
 // "tarv: text" as one line, as command-line programs report.
 void WriteToStandardError(const std::string& text) {
@@ -36,7 +26,7 @@ void WriteToStandardError(const std::string& text) {
 
 void MsgBox(const std::string& text) {
   if (SessionQuitting()) return WriteToStandardError(text);
-  if (MsgBoxHandler()) return MsgBoxHandler()(text);
+  if (seams::MsgBoxAnswer()) return seams::MsgBoxAnswer()(text);
   QMessageBox box;
   box.setText(QString::fromStdString(text));
   box.setStandardButtons(QMessageBox::Ok);
@@ -45,20 +35,12 @@ void MsgBox(const std::string& text) {
 
 bool SelectColor(Color& color, const std::string& prompt) {
   if (SessionQuitting()) return false;  // nobody is there to choose
-  if (SelectColorHandler()) return SelectColorHandler()(color, prompt);
+  if (seams::SelectColorAnswer()) return seams::SelectColorAnswer()(color, prompt);
   const QColor start(RedOf(color), GreenOf(color), BlueOf(color));
   const QColor chosen = QColorDialog::getColor(start, nullptr, QString::fromStdString(prompt));
   if (!chosen.isValid()) return false;  // cancelled
   color = RGB(chosen.red(), chosen.green(), chosen.blue());
   return true;
-}
-
-void SetMsgBoxHandler(std::function<void(const std::string&)> handler) {
-  MsgBoxHandler() = std::move(handler);
-}
-
-void SetSelectColorHandler(std::function<bool(Color&, const std::string&)> handler) {
-  SelectColorHandler() = std::move(handler);
 }
 
 }  // namespace rt

@@ -2,7 +2,6 @@
 // them instead of waiting on a dialog.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "basics.h"
@@ -18,10 +17,5 @@ void MsgBox(const std::string& text);
 // writes the chosen colour (opaque, alpha 0) into `color` and returns true; on
 // cancel, and during the session's quit, leaves `color` alone and returns false.
 bool SelectColor(Color& color, const std::string& prompt);
-
-// Seams: while set, the handler answers instead of the dialog. An empty
-// function restores the real dialog.
-void SetMsgBoxHandler(std::function<void(const std::string&)> handler);
-void SetSelectColorHandler(std::function<bool(Color&, const std::string&)> handler);
 
 }  // namespace rt

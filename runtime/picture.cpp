@@ -10,6 +10,7 @@
 
 #include "graphics.h"
 #include "internal/picture_image.h"
+#include "internal/seams.h"
 
 // Where an installed tree keeps the pictures, seen from the program's folder;
 // the build derives it from its install folders.
@@ -19,16 +20,6 @@
 
 namespace rt {
 namespace {
-
-std::optional<std::string>& FolderOverride() {
-  static std::optional<std::string> folder;
-  return folder;
-}
-
-Int64& Reads() {
-  static Int64 reads = 0;
-  return reads;
-}
 
 int ToInt(Int64 n) { return static_cast<int>(std::clamp<Int64>(n, 0, INT_MAX)); }
 
@@ -71,7 +62,7 @@ Ref<Picture> PictureFromImage(QImage image) {
 }
 
 std::string PictureFolder() {
-  if (FolderOverride()) return *FolderOverride();
+  if (seams::PictureFolder()) return *seams::PictureFolder();
   const auto exeFolder = ExecutableFolder();
   // The build tree keeps them beside the program, an installed tree in its data folder.
   for (const auto& candidate : {exeFolder / "pictures", exeFolder / TARV_PICTURES_FROM_BIN}) {
@@ -82,7 +73,7 @@ std::string PictureFolder() {
 }
 
 Ref<Picture> Picture::_OpenFromApp(const std::string& fileName) {
-  ++Reads();
+  ++seams::PictureReads();
   const std::string folder = PictureFolder();
   if (folder.empty()) return nullptr;
   const auto file = std::filesystem::path(folder) / fileName;
@@ -94,9 +85,5 @@ Ref<Picture> Picture::_OpenFromApp(const std::string& fileName) {
   if (image.isNull()) return nullptr;
   return PictureFromImage(std::move(image));
 }
-
-void SetPictureFolder(std::optional<std::string> folder) { FolderOverride() = std::move(folder); }
-
-Int64 PictureFileReads() { return Reads(); }
 
 }  // namespace rt

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "basics.h"
@@ -46,10 +45,5 @@ class Picture {
 // The program's pictures folder: "pictures" beside the executable, else
 // ../share/tarv/pictures from it; "" when neither exists.
 std::string PictureFolder();
-
-// Seams for tests: a folder to use instead of the installed one (nullopt
-// restores it), and how many reads _OpenFromApp has tried so far.
-void SetPictureFolder(std::optional<std::string> folder);
-Int64 PictureFileReads();
 
 }  // namespace rt

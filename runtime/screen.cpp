@@ -3,15 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <utility>
+#include <vector>
+
+#include "internal/seams.h"
 
 namespace rt {
 namespace {
-
-std::optional<std::vector<ScreenRect>>& FakeScreens() {
-  static std::optional<std::vector<ScreenRect>> screens;
-  return screens;
-}
 
 // Qt's logical geometry, the primary screen first and the others after it in
 // Qt's order.
@@ -29,7 +26,7 @@ std::vector<ScreenRect> RealScreens() {
   return out;
 }
 
-std::vector<ScreenRect> Screens() { return FakeScreens() ? *FakeScreens() : RealScreens(); }
+std::vector<ScreenRect> Screens() { return seams::Screens() ? *seams::Screens() : RealScreens(); }
 
 }  // namespace
 
@@ -40,9 +37,5 @@ Ref<ScreenInfo> Screen(Int64 index) {
 }
 
 Int64 ScreenCount() { return static_cast<Int64>(Screens().size()); }
-
-void SetScreens(std::optional<std::vector<ScreenRect>> screens) {
-  FakeScreens() = std::move(screens);
-}
 
 }  // namespace rt

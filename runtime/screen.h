@@ -2,9 +2,6 @@
 // Top, Width and Height).
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "basics.h"
 #include "ref.h"
 
@@ -30,9 +27,5 @@ class ScreenInfo {
 // Screen 0 is the main screen; nil for an index outside 0 .. ScreenCount() - 1.
 Ref<ScreenInfo> Screen(Int64 index);
 Int64 ScreenCount();
-
-// Seam for tests: while set, Screen and ScreenCount answer from this list
-// (index 0 = main screen); nullopt restores the real screens.
-void SetScreens(std::optional<std::vector<ScreenRect>> screens);
 
 }  // namespace rt

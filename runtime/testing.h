@@ -1,17 +1,41 @@
-// Hooks for the tests only: what the platform's widgets show of a control,
-// and a fresh start of the runtime's own state between tests that share one
-// process. The program never calls these.
+// Hooks for the tests only, in a library of their own (runtime_testing) that
+// the program does not link: the seams that answer in place of the clock, the
+// dialogs, the screens, the pictures folder and a file's writing; what the
+// platform's widgets show of a control; and a fresh start of the runtime's own
+// state between tests that share one process.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "basics.h"
+#include "date.h"
+#include "screen.h"
+#include "text_streams.h"
 
 namespace rt {
 
 class Control;
 class Window;
+
+// Seams: while set, each answers in place of the real thing; an empty
+// function or nullopt restores it.
+void SetClock(std::function<LocalTime()> clock);  // what every Date reads
+void SetMsgBoxHandler(std::function<void(const std::string&)> handler);
+void SetSelectColorHandler(std::function<bool(Color&, const std::string&)> handler);
+// Screen and ScreenCount answer from this list (index 0 = main screen).
+void SetScreens(std::optional<std::vector<ScreenRect>> screens);
+// A folder to use instead of the installed pictures folder.
+void SetPictureFolder(std::optional<std::string> folder);
+// How many reads _OpenFromApp has tried so far.
+Int64 PictureFileReads();
+// Makes one step of writing a file fail (text_streams.h); once only, and a
+// default FileFault clears it.
+void SetFileFault(FileFault fault);
+// Forgets the last Quit and the session's quit.
+void ResetQuitRequest();
 
 namespace for_tests {
 

@@ -11,19 +11,19 @@
 #include <system_error>
 #include <utility>
 
+#include "internal/seams.h"
 #include "io_error.h"
 
 namespace rt {
 namespace fs = std::filesystem;
 namespace {
 
-FileFault g_fault;
-
 // True (with errno set) when the test seam makes this call of `step` fail.
 bool Injected(FileStep step) {
-  if (g_fault.step != step || --g_fault.nth > 0) return false;
-  errno = g_fault.error;
-  g_fault = {};
+  FileFault& fault = seams::PendingFileFault();
+  if (fault.step != step || --fault.nth > 0) return false;
+  errno = fault.error;
+  fault = {};
   return true;
 }
 
@@ -108,7 +108,6 @@ bool WriteAll(int fd, const char* p, std::size_t n) {
 
 }  // namespace
 
-void SetFileFault(FileFault fault) { g_fault = fault; }
 
 // The temporary file until it is renamed over the target; removed whenever
 // the save does not get that far.

@@ -69,15 +69,14 @@ class TextInputStream {
   std::size_t pos_ = 0;
 };
 
-// Test seam: the nth call from now on (1 = the next) of one step of writing a
-// file fails with `error`, as a full disk or a failing device makes it fail.
-// Once only; a default FileFault clears it.
+// A fault in writing a file, as a full disk or a failing device makes it
+// fail: the nth call from now on (1 = the next) of one step fails with
+// `error`. The tests set one through a seam (testing.h).
 enum class FileStep { None, Write, Mode, Sync, Close, Rename };
 struct FileFault {
   FileStep step = FileStep::None;
   int nth = 0;
   int error = 0;
 };
-void SetFileFault(FileFault fault);
 
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include "dialogs.h"
 #include "main_menu_bar.h"
 #include "menu.h"
+#include "testing.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "calendar_fixture.h"
 
 #include "screen.h"
+#include "testing.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "calendar_fixture.h"
 #include "picture.h"
 #include "pictures.h"
+#include "testing.h"
 
 namespace {
 

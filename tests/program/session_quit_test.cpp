@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "calendar_fixture.h"
+#include "testing.h"
 
 namespace {
 

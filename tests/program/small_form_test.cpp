@@ -5,6 +5,7 @@
 #include "colors.h"
 #include "pictures.h"
 #include "screen.h"
+#include "testing.h"
 #include "window2.h"
 
 namespace {

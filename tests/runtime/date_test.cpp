@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "testing.h"
+
 namespace rt {
 namespace {
 

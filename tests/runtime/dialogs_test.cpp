@@ -14,6 +14,7 @@
 
 #include "application.h"
 #include "handlers.h"
+#include "testing.h"
 
 namespace rt {
 namespace {

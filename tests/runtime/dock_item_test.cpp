@@ -25,6 +25,7 @@
 #include "graphics.h"
 #include "internal/picture_image.h"
 #include "internal/sized_icon.h"
+#include "testing.h"
 
 namespace rt {
 namespace {

@@ -19,6 +19,7 @@
 #include "folder_item.h"
 #include "io_error.h"
 #include "special_folder.h"
+#include "testing.h"
 #include "text_streams.h"
 
 namespace rt {

@@ -8,6 +8,7 @@
 
 #include "graphics.h"
 #include "internal/picture_image.h"
+#include "testing.h"
 
 namespace rt {
 namespace {

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "testing.h"
+
 namespace rt {
 namespace {
 

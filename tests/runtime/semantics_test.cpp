@@ -17,6 +17,7 @@
 #include "menu.h"
 #include "slider.h"
 #include "test_window.h"
+#include "testing.h"
 #include "timer.h"
 
 namespace {
