@@ -2,6 +2,8 @@
 // program's own steps.
 #pragma once
 
+#include "internal/runtime_only.h"
+
 #include <functional>
 
 namespace rt {

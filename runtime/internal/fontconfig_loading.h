@@ -4,6 +4,8 @@
 // while Qt loads its plug-ins and connects to the display.
 #pragma once
 
+#include "internal/runtime_only.h"
+
 #include <thread>
 
 namespace rt {

@@ -2,6 +2,8 @@
 // other text of the program, whatever the user's locale.
 #pragma once
 
+#include "internal/runtime_only.h"
+
 namespace rt {
 
 // Installs Qt's Japanese translation when it is installed (Debian's

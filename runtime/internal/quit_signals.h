@@ -4,6 +4,8 @@
 // second signal during that quit ends the process at once.
 #pragma once
 
+#include "internal/runtime_only.h"
+
 namespace rt {
 
 void InstallQuitSignals();

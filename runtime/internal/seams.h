@@ -3,6 +3,8 @@
 // stays empty and every operation does the real thing.
 #pragma once
 
+#include "internal/runtime_only.h"
+
 #include <functional>
 #include <optional>
 #include <string>
