@@ -16,8 +16,8 @@ faketime_lib=$(find_libfaketime)
 # (10 s and 5 s), so even a sanitizer build on a loaded machine shows the old
 # day first.
 lead=30
-start_app TZ=Asia/Tokyo LD_PRELOAD="$faketime_lib" FAKETIME="@2026-04-28 23:59:$(printf %02d $((60 - lead)))" \
-  DONT_FAKE_MONOTONIC=1 "$tarv"
+start_app TZ=Asia/Tokyo LD_PRELOAD="$faketime_lib" \
+  FAKETIME="@2026-04-28 23:59:$(printf %02d $((60 - lead)))" DONT_FAKE_MONOTONIC=1 "$tarv"
 midnight=$((SECONDS + lead))
 win=$(wait_for_window "4.28.火")
 note "window $win shows 4.28.火"
