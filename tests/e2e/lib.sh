@@ -20,8 +20,18 @@ fail() {
 # The test cannot run here (a missing tool, no mount namespace): CTest
 # counts exit 77 as skipped.
 skip() {
-  echo "SKIP: $*"
+  echo "SKIP: $*" >&2
   exit 77
+}
+
+# Skips the test unless each of the named programs is on the PATH: a
+# distribution's build without the test tools passes over the tests that
+# need them instead of failing.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (./build.sh test installs it)"
+  done
 }
 
 # Writes the nine lines of a preferences file, making its folder.
@@ -99,8 +109,7 @@ start_watchdog() {
 e2e_setup() {
   trap e2e_cleanup EXIT
   trap 'exit 130' INT TERM
-  command -v Xvfb >/dev/null || fail "Xvfb is not installed"
-  command -v xdotool >/dev/null || fail "xdotool is not installed"
+  need_tools Xvfb xdotool
   make_temp_home
   start_xvfb
   start_watchdog
@@ -132,7 +141,7 @@ find_libfaketime() {
       return 0
     fi
   done
-  fail "libfaketime is not installed"
+  skip "libfaketime is not installed (./build.sh test installs it)"
 }
 
 # Today's date as the window's title shows it: month.day.weekday kanji.
@@ -201,8 +210,10 @@ wait_for_size() {
   fail "window size is $(window_size "$id"), expected $want"
 }
 
-# Screenshot of one window (its content area) into $2.
+# Screenshot of one window (its content area) into $2. Every look at the
+# pictures (ImageMagick's convert and compare) starts with one.
 screenshot() {
+  need_tools import convert compare
   import -window "$1" "$2" || fail "could not take a screenshot of window $1"
 }
 

@@ -18,7 +18,7 @@ stop_wm() {
 }
 
 start_openbox() {
-  command -v openbox >/dev/null || fail "openbox is not installed"
+  need_tools openbox xprop xwininfo
   openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 </dev/null &
   WM_PID=$!
   for ((i = 0; i < 100; i++)); do

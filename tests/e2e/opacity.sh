@@ -23,6 +23,7 @@ expected_property() {
 [ "$(expected_property 75)" = 3221225471 ] || fail "arithmetic: 75 gives $(expected_property 75)"
 [ "$(expected_property 90)" = 3865470463 ] || fail "arithmetic: 90 gives $(expected_property 90)"
 
+need_tools xprop
 e2e_setup
 
 for percent in 75 90; do

@@ -10,6 +10,7 @@ tarv=${1:?usage: $0 path/to/tarv}
 
 STRIP_CLOSE=(360 99) # the strip's "閉じる" button
 
+need_tools xprop
 e2e_setup
 start_app "$tarv"
 win=$(wait_for_window "")

@@ -9,9 +9,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 build=${1:?usage: $0 build-dir path/to/tarv}
 built_tarv=${2:?usage: $0 build-dir path/to/tarv}
 
-for tool in desktop-file-validate appstreamcli identify xprop; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (./build.sh test installs it)"
-done
+need_tools desktop-file-validate appstreamcli identify xprop
 e2e_setup
 
 dest="$E2E_TMP/dest"
