@@ -28,6 +28,7 @@ test_packages=(
   imagemagick
   desktop-file-utils
   appstream
+  man-db  # the install test reads the manual page
   qt6-wayland  # the Wayland session tests
   weston
   openbox  # the window-manager tests

@@ -16,6 +16,12 @@
 #include "internal/seams.h"
 #include "window.h"
 
+// The installed launcher entry's name; the build sets it from its one
+// application id.
+#ifndef TARV_APP_ID
+#define TARV_APP_ID "com.hollowcrag.tarv"
+#endif
+
 namespace rt {
 namespace {
 
@@ -147,8 +153,8 @@ struct Runtime::Qt {
 Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_unique<Qt>(argc_, argv)) {
   // The program decides when to quit; closing a window is not enough.
   QApplication::setQuitOnLastWindowClosed(false);
-  // Names the installed tarv.desktop, so taskbars match the windows to it.
-  QGuiApplication::setDesktopFileName("tarv");
+  // Names the installed launcher entry, so taskbars match the windows to it.
+  QGuiApplication::setDesktopFileName(TARV_APP_ID);
   qt_->fonts.Wait();  // the font check below is the first to ask Qt's font database
   InstallFontSubstitutions();
   WarnWithoutJapaneseFont();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a throw-away DESTDIR gives a tree that a desktop and a
-# software centre accept, with the icon in every theme size, and the installed
-# program, started from an unrelated folder, finds its pictures.
+# software centre accept, with every name a desktop looks for being the one
+# application id, the icon in every theme size and a manual page, and the
+# installed program, started from an unrelated folder, finds its pictures.
 # Usage: install_tree.sh path/to/build-dir path/to/build-dir/tarv
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -9,7 +10,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 build=${1:?usage: $0 build-dir path/to/tarv}
 built_tarv=${2:?usage: $0 build-dir path/to/tarv}
 
-need_tools desktop-file-validate appstreamcli identify xprop
+need_tools desktop-file-validate appstreamcli identify xprop man
 e2e_setup
 
 dest="$E2E_TMP/dest"
@@ -24,37 +25,65 @@ for name in BakYea BakYea2 BakMon BakMon2 Reset Reset2 NextMon NextMon2 NextYea 
   [ -f "$pictures/$name.png" ] || fail "picture $name.png is not installed in share/tarv/pictures"
 done
 
-# The launcher entry: valid, and naming the installed program and icon.
-entry="$usr/share/applications/tarv.desktop"
-[ -f "$entry" ] || fail "no share/applications/tarv.desktop"
-report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
-! grep -Eq 'error|warning' <<<"$report" || fail "desktop-file-validate: $report"
-key() { sed -n "s/^$1=//p" "$entry"; }
-[ "$(key Exec)" = tarv ] || fail "Exec is '$(key Exec)', expected the installed program tarv"
-[ "$(key Icon)" = tarv ] || fail "Icon is '$(key Icon)', expected tarv"
-for k in 'Name\[ja\]' 'GenericName\[ja\]' 'Comment\[ja\]'; do
-  [ -n "$(key "$k")" ] || fail "the entry has no Japanese ${k//\\/}"
-done
-note "desktop entry valid"
-
-# The software centre's description, alone and together with the tree it
-# points into (the launchable must name an installed entry).
+# The software centre's description names the application id; every other
+# file a desktop looks for is named after it.
 metainfo=$(find "$usr/share/metainfo" -name '*.metainfo.xml')
 if [ "$(wc -l <<<"$metainfo")" != 1 ] || [ ! -f "$metainfo" ]; then
   fail "expected one metainfo file, found: $metainfo"
 fi
-report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
-report=$(appstreamcli validate-tree --no-net "$usr" 2>&1) || fail "appstreamcli validate-tree: $report"
-grep -q '<launchable type="desktop-id">tarv.desktop</launchable>' "$metainfo" ||
-  fail "the metainfo does not launch tarv.desktop"
-for tag in name summary; do
-  grep -q "<$tag xml:lang=\"ja\">" "$metainfo" || fail "the metainfo has no Japanese $tag"
+id=$(basename "$metainfo" .metainfo.xml)
+tag() { sed -n "s|.*<$1>\\(.*\\)</$1>.*|\\1|p" "$metainfo" | head -1; }
+[ "$(tag id)" = "$id" ] || fail "the metainfo file is named $id, but its id is '$(tag id)'"
+
+# The launcher entry: valid, and naming the installed program and icon.
+entry="$usr/share/applications/$id.desktop"
+[ -f "$entry" ] || fail "no share/applications/$id.desktop"
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+! grep -Eq 'error|warning' <<<"$report" || fail "desktop-file-validate: $report"
+key() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(key Exec)" = tarv ] || fail "Exec is '$(key Exec)', expected the installed program tarv"
+[ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)', expected the application id $id"
+for k in 'Name\[ja\]' 'GenericName\[ja\]' 'Comment\[ja\]'; do
+  [ -n "$(key "$k")" ] || fail "the entry has no Japanese ${k//\\/}"
+done
+# The program gives Qt the same name for its windows (a Wayland app id).
+grep -aqF "$id" "$usr/bin/tarv" || fail "the program does not name its launcher entry $id"
+note "desktop entry valid: $(basename "$entry")"
+
+# The description alone, with and without the network (a validation that
+# fetches anything fails here, where there is none), and together with the
+# tree it points into (the launchable must name an installed entry). A
+# warning fails as an error does.
+validate() {
+  local report
+  report=$(appstreamcli "$@" 2>&1) || fail "appstreamcli $*: $report"
+  ! grep -Eq '^ *[EW]: ' <<<"$report" || fail "appstreamcli $*: $report"
+}
+validate validate "$metainfo"
+validate validate --no-net "$metainfo"
+validate validate-tree --no-net "$usr"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
+grep -q '<release version="[0-9.]*" date="[0-9-]*"' "$metainfo" || fail "the metainfo names no release"
+for element in name summary; do
+  grep -q "<$element xml:lang=\"ja\">" "$metainfo" || fail "the metainfo has no Japanese $element"
 done
 note "metainfo valid: $(basename "$metainfo")"
 
+# The manual page, which man reads without a complaint.
+manual="$usr/share/man/man1/tarv.1"
+[ -f "$manual" ] || fail "no share/man/man1/tarv.1"
+report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null) || fail "man: $report"
+[ -z "$report" ] || fail "man: $report"
+for word in XDG_CONFIG_HOME QT_QPA_PLATFORM 'Tarv prefs'; do
+  grep -qF "$word" "$manual" || fail "the manual page does not mention $word"
+done
+note "manual page reads cleanly"
+
 # The icon in each size folder of the theme, at that size.
 for size in 16 24 32 48 64 128 256; do
-  icon="$usr/share/icons/hicolor/${size}x$size/apps/tarv.png"
+  icon="$usr/share/icons/hicolor/${size}x$size/apps/$id.png"
   [ -f "$icon" ] || fail "no ${size}x$size icon"
   actual=$(identify -format '%wx%h' "$icon")
   [ "$actual" = "${size}x$size" ] || fail "the ${size}x$size icon is $actual"
