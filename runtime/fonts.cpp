@@ -33,13 +33,11 @@ void InstallFontSubstitutions() {
 }
 
 void WarnWithoutJapaneseFont() {
-  // The installed families first: asked for one it does not have ("Osaka",
-  // on Linux), Qt has fontconfig substitute and match the name against every
-  // font, 2 % of the instructions before the first window.
-  const QStringList installed = QFontDatabase::families();
-  const auto has = [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); };
-  if (has(QStringLiteral("Osaka")) || std::any_of(JapaneseFonts().begin(), JapaneseFonts().end(), has)) return;
-  if (QFontDatabase::hasFamily("Osaka")) return;  // a name the fontconfig setup maps to a font
+  // Any installed font that covers Japanese will do, whatever its name: the
+  // font list names families in the user's language (IPAゴシック under a
+  // Japanese locale), and the machine may have another Japanese font than
+  // those "Osaka" prefers, which Qt then falls back to.
+  if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return;
   // Every text would be empty boxes: say what is missing rather than nothing.
   std::fputs("Tarv needs a Japanese font to show its texts: install IPAGothic "
              "(on Debian and Ubuntu the package fonts-ipafont-gothic).\n",
