@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
+
 #include "internal/control_widget.h"
 #include "internal/picture_image.h"
 #include "picture.h"
@@ -17,10 +19,17 @@ class CanvasWidget : public QWidget {
   }
 
  protected:
+  // On a screen with a device pixel ratio above 1 the picture drawn at
+  // twice the size, where there is one. Scaled by a fraction (at 1.25 or
+  // 1.5) it is scaled smoothly rather than by doubling some of its pixels.
   void paintEvent(QPaintEvent*) override {
     if (Ref<Picture> picture = canvas_.Backdrop()) {
       QPainter painter(this);
-      painter.drawImage(0, 0, ImageOf(*picture));
+      const double ratio = devicePixelRatioF();
+      const QImage shown = ImageOf(*picture).ToShow(ratio);
+      const double scale = ratio / shown.devicePixelRatio();
+      if (scale != std::floor(scale)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(QPointF(0, 0), shown);
     }
   }
 

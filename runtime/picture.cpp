@@ -72,18 +72,44 @@ std::string PictureFolder() {
   return "";
 }
 
+namespace {
+
+QImage ReadPng(const std::filesystem::path& file) {
+  // The pictures are PNG files, which Qt reads itself: without the format
+  // named and its guessing off, Qt loads every image plug-in to ask it first.
+  QImageReader reader(QString::fromStdString(file.string()), "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+}  // namespace
+
 Ref<Picture> Picture::_OpenFromApp(const std::string& fileName) {
   ++seams::PictureReads();
   const std::string folder = PictureFolder();
   if (folder.empty()) return nullptr;
   const auto file = std::filesystem::path(folder) / fileName;
-  // The pictures are PNG files, which Qt reads itself: without the format
-  // named and its guessing off, Qt loads every image plug-in to ask it first.
-  QImageReader reader(QString::fromStdString(file.string()), "png");
-  reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
+  QImage image = ReadPng(file);
   if (image.isNull()) return nullptr;
-  return PictureFromImage(std::move(image));
+  Ref<Picture> picture = PictureFromImage(std::move(image));
+  // Qt's name for the same picture at twice the size: "BakYea@2x.png".
+  ImageOf(*picture).SharperFile(file.parent_path() / (file.stem().string() + "@2x" + file.extension().string()));
+  return picture;
+}
+
+void PictureImage::SharperFile(std::filesystem::path file) { sharper_ = Sharper{std::move(file), cacheKey(), {}}; }
+
+QImage PictureImage::ToShow(double ratio) const {
+  // Drawing on the picture changes its pixels (and so its cacheKey): the
+  // sharper one no longer shows the same.
+  if (ratio <= 1 || !sharper_ || sharper_->pixels != cacheKey()) return *this;
+  if (!sharper_->image) {
+    QImage image = ReadPng(sharper_->file);
+    if (image.size() != size() * 2) image = QImage();  // missing, or not this picture at twice the size
+    image.setDevicePixelRatio(2);
+    sharper_->image = std::move(image);
+  }
+  return sharper_->image->isNull() ? QImage(*this) : *sharper_->image;
 }
 
 }  // namespace rt

@@ -24,6 +24,14 @@ for name in BakYea BakYea2 BakMon BakMon2 Reset Reset2 NextMon NextMon2 NextYea 
   smal smal2 Set Set2 Blank Tarv3; do
   [ -f "$pictures/$name.png" ] || fail "picture $name.png is not installed in share/tarv/pictures"
 done
+# Each button picture also at twice its size, beside it.
+for name in BakYea BakYea2 BakMon BakMon2 Reset Reset2 NextMon NextMon2 NextYea NextYea2 \
+  smal smal2 Set Set2 Blank; do
+  [ -f "$pictures/$name@2x.png" ] || fail "picture $name@2x.png is not installed in share/tarv/pictures"
+  read -r w h <<<"$(identify -format '%w %h' "$pictures/$name.png")"
+  actual=$(identify -format '%wx%h' "$pictures/$name@2x.png")
+  [ "$actual" = "$((2 * w))x$((2 * h))" ] || fail "$name@2x.png is $actual, not twice ${w}x$h"
+done
 
 # The software centre's description names the application id; every other
 # file a desktop looks for is named after it.
