@@ -45,6 +45,11 @@ void RectControl::Height(Int64 v) {
   GeometryChanged();
 }
 
+void RectControl::ExtraWidth(Int64 v) {
+  extra_width_ = v;
+  GeometryChanged();
+}
+
 void RectControl::Visible(bool v) {
   visible_ = v;
   auto* w = Widget<QWidget>();
@@ -82,7 +87,7 @@ void RectControl::EndRecord() {
 void RectControl::ApplyGeometry() {
   // A live widget means a live window: the window's widget tree owns it.
   if (auto* w = Widget<QWidget>()) {
-    w->setGeometry(int(left_), int(top_), int(width_), int(height_));
+    w->setGeometry(int(left_), int(top_), int(width_ + extra_width_), int(height_));
     if (rt::Window* window = Window()) window->FitFocus(*this);
   }
 }

@@ -95,6 +95,11 @@ class RectControl : public Control {
   // Gives the widget its own focus policy while its window shows the control,
   // and none (letting go of the focus) while it lies outside the shown part.
   void FitFocus(bool shown);
+  // How many pixels wider than its Width the widget is, so that its caption
+  // fits under the platform's style (internal/caption_fit.h); its place and
+  // Width stay as designed.
+  Int64 ExtraWidth() const { return extra_width_; }
+  void ExtraWidth(Int64 v);
 
   bool Contains(Int64 x, Int64 y) const {
     return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
@@ -128,6 +133,7 @@ class RectControl : public Control {
   int own_focus_policy_ = -1;  // the widget's, as it was before the first fit
   int fitted_shown_ = -1;      // how it was last fitted: 1 shown, 0 not, -1 not yet
   Int64 left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  Int64 extra_width_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
   std::string help_tag_;

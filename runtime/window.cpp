@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "internal/caption_fit.h"
 #include "internal/colors.h"
 #include "internal/control_widget.h"
 #include "internal/menu_qt.h"
@@ -41,6 +42,8 @@ Window::~Window() {
 void Window::Constructor() {
   Layout();
   CreateControls();
+  // At the designed size, before the opening gives the window another.
+  FitCaptions(*this);
   AddMenuHandlers();
   InstallMenuShortcuts(*this);
   Live().push_back(shared_from_this());
