@@ -3,6 +3,8 @@
 // indicators, for one) takes more of that width, and would cut the caption.
 #pragma once
 
+#include "internal/runtime_only.h"
+
 namespace rt {
 
 class Window;
