@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -68,26 +67,27 @@ bool MakeFolders(const fs::path& folder) {
 
 std::string TempPrefix(const fs::path& file) { return "." + file.filename().string() + ".saving-"; }
 
-// Earlier versions left "<name>.XXXXXX": six random letters and digits. A
-// plain word after the name ("Tarv prefs.backup") is the user's, not ours.
-bool IsEarlierLeftover(const std::string& name, const std::string& file) {
-  const std::string prefix = file + ".";
-  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-  const std::string tail = name.substr(prefix.size());
-  return std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::isalnum(c); }) &&
-         !std::all_of(tail.begin(), tail.end(), [](unsigned char c) { return std::islower(c); });
+// A temporary file younger than this may be another copy's save in flight
+// (a person started the program twice); no save takes nearly this long.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+
+bool IsOurTempName(const std::string& name, const std::string& prefix) {
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
 }
 
-// A save killed between writing and renaming leaves its temporary file; only
-// names of exactly that pattern, and only plain files, are removed.
+// A save killed between writing and renaming leaves its temporary file. Only
+// such names, only plain files and only stale ones are removed: anything else
+// in the folder is the user's, whatever its name.
 void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
   const std::string prefix = TempPrefix(file);
+  const auto now = fs::file_time_type::clock::now();
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const bool ours = (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) ||
-                      IsEarlierLeftover(name, file.filename().string());
-    if (ours && it->is_regular_file(ec) && !it->is_symlink(ec)) ::unlink(it->path().c_str());
+    if (!IsOurTempName(it->path().filename().string(), prefix)) continue;
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2) || it->is_symlink(ec2)) continue;
+    const auto written = fs::last_write_time(it->path(), ec2);
+    if (!ec2 && now - written > kStaleAfter) ::unlink(it->path().c_str());
   }
 }
 

@@ -19,9 +19,10 @@ namespace rt {
 class TextOutputStream {
  public:
   // Makes the missing folders on the way to `file` (mode 0700, as per-user
-  // settings folders ought to be) and removes what an interrupted save of
-  // this file left. Nil when the file cannot be made: a file in a folder's
-  // place, no permission, a folder named `file`.
+  // settings folders ought to be) and removes the temporary files that an
+  // interrupted save of this file left, once older than a minute (a younger
+  // one may be another copy's save). Nil when the file cannot be made: a file
+  // in a folder's place, no permission, a folder named `file`.
   static Ref<TextOutputStream> Create(const std::filesystem::path& file);
 
   struct Impl;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -242,25 +243,65 @@ TEST_F(FilesTest, SaveFailingAtAnyStepLeavesTheOldFile) {
   }
 }
 
-TEST_F(FilesTest, SaveRemovesWhatAnInterruptedSaveLeft) {
-  const std::vector<std::string> leftovers = {".Tarv prefs.saving-Ab12Cd", ".Tarv prefs.saving-000000",
-                                              "Tarv prefs.qX3vBz"};  // an earlier version's
-  const std::vector<std::string> others = {
-      "Tarv prefs.backup",          // the user's own
-      "Tarv prefs.Ab12C",           // not six characters
-      ".Tarv prefs.saving-Ab12C",   // not the pattern: too short
-      ".Tarv prefs.saving-Ab12Cde", // too long
-      ".Other.saving-Ab12Cd",       // another file's
+// A save clears only its own temporary files that no save can still be
+// writing: one that a killed save left. Copies the user made by hand, whatever
+// their names, and another copy's save in flight stay.
+TEST_F(FilesTest, SaveClearsOnlyItsOwnStaleTemporaryFiles) {
+  struct Case {
+    const char* name;
+    int minutes_old;
+    bool cleared;
   };
-  for (const auto& name : leftovers) Write(Dir() / name, "25\n-3");
-  for (const auto& name : others) Write(Dir() / name, "keep");
+  const Case cases[] = {
+      {".Tarv prefs.saving-Ab12Cd", 2, true},  // a killed save's
+      {".Tarv prefs.saving-000000", 60 * 24 * 30, true},
+      {".Tarv prefs.saving-Xy34Ef", 0, false},  // another copy is writing it
+      {"Tarv prefs.Backup", 2, false},          // copies made by hand
+      {"Tarv prefs.202612", 2, false},
+      {"Tarv prefs.bak001", 2, false},
+      {"Tarv prefs.backup", 2, false},
+      {"Tarv prefs.qX3vBz", 2, false},
+      {".Tarv prefs.saving-Ab12C", 2, false},    // not the pattern: too short
+      {".Tarv prefs.saving-Ab12Cde", 2, false},  // too long
+      {".Other.saving-Ab12Cd", 2, false},        // another file's
+  };
+  for (const auto& c : cases) {
+    Write(Dir() / c.name, "keep");
+    const auto written = fs::file_time_type::clock::now() - std::chrono::minutes(c.minutes_old);
+    fs::last_write_time(Dir() / c.name, written);
+  }
   fs::create_directory(Dir() / ".Tarv prefs.saving-folder");  // not a plain file
+  fs::last_write_time(Dir() / ".Tarv prefs.saving-folder",
+                      fs::file_time_type::clock::now() - std::chrono::hours(1));
 
   SaveNineLines(*Folder().Child("Tarv prefs"));
-  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(Dir() / name)) << name;
-  for (const auto& name : others) EXPECT_EQ(Read(Dir() / name), "keep") << name;
+  for (const auto& c : cases) EXPECT_EQ(!fs::exists(Dir() / c.name), c.cleared) << c.name;
   EXPECT_TRUE(fs::is_directory(Dir() / ".Tarv prefs.saving-folder"));
   EXPECT_EQ(Read(Dir() / "Tarv prefs"), "25\n-300\n255\n0\n0\nFalse\n80\nTrue\n2\n");
+}
+
+// Two copies of the program save at once (a person started it twice): each
+// save succeeds, and the file is whole, as the save that finished last wrote it.
+TEST_F(FilesTest, TwoSavesAtOnceBothSucceed) {
+  for (const bool first_finishes_first : {true, false}) {
+    SCOPED_TRACE(first_finishes_first ? "the first to start finishes first"
+                                      : "the first to start finishes last");
+    const auto item = Folder().Child("Tarv prefs");
+    auto first = item->CreateTextFile();
+    ASSERT_TRUE(first);
+    first->WriteLine("40");
+    auto second = item->CreateTextFile();  // starts while the first one writes
+    ASSERT_TRUE(second);
+    second->WriteLine("25");
+    first->WriteLine("50");
+    second->WriteLine("-300");
+    auto& early = first_finishes_first ? first : second;
+    auto& late = first_finishes_first ? second : first;
+    EXPECT_NO_THROW(early->Close());
+    EXPECT_NO_THROW(late->Close());
+    EXPECT_EQ(Read(item->NativePath()), first_finishes_first ? "25\n-300\n" : "40\n50\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Tarv prefs"});
+  }
 }
 
 // A save keeps the file's permission bits (a read-only file too: the
