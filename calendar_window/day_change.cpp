@@ -5,11 +5,12 @@
 
 void Window1::Timer1_Action(rt::Timer&) { Check_Day(); }
 
-// Only the day of the month is compared, so any change of it (midnight, a
-// wake from sleep, a clock set back) is followed at the next tick.
+// The whole date is compared, so any change of it (midnight, a wake from
+// sleep, a clock set back by a day or by exactly a month or a year) is
+// followed at the next tick.
 void Window1::Check_Day() {
   rt::Date today;
-  if (today.Day() == Start_Day) return;
+  if (today.Day() == Start_Day && today.Month() == Start_Month && today.Year() == Start_Year) return;
   ::Window1()->Title(TitleOf(today));
   Start_Year = today.Year();
   Start_Month = today.Month();

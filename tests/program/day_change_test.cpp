@@ -80,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "令和元年", 4, " 1", kRed},
         // A clock set back a day is followed just the same.
         MidnightCase{"clock_set_back", {2024, 5, 15, 9, 0, 0}, {2024, 5, 14, 9, 0, 0}, "5.14.火", "2024", "5",
-                     "令和6年", 4, "14", kBlack}),
+                     "令和6年", 4, "14", kBlack},
+        // Clock jumps to the same day number of another month or year.
+        MidnightCase{"clock_set_back_a_year", {2026, 6, 14, 9, 0, 0}, {2025, 6, 14, 9, 0, 0}, "6.14.土",
+                     "2025", "6", "令和7年", 1, "14", kBlue},
+        MidnightCase{"clock_set_back_a_month", {2026, 6, 14, 9, 0, 0}, {2026, 5, 14, 9, 0, 0}, "5.14.木",
+                     "2026", "5", "令和8年", 6, "14", kBlack},
+        MidnightCase{"clock_set_forward_a_month", {2024, 5, 15, 9, 0, 0}, {2024, 6, 15, 9, 0, 0}, "6.15.土",
+                     "2024", "6", "令和6年", 7, "15", kBlue}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DayChangeTest, TickOnTheSameDayChangesNothing) {
@@ -96,24 +103,6 @@ TEST_F(DayChangeTest, TickOnTheSameDayChangesNothing) {
   EXPECT_EQ(w->TukTxt()->Text(), "3");
   EXPECT_EQ(GridOf(*w), navigated);
   EXPECT_EQ(w->DayTxt()->Text(), "x");
-}
-
-// Only the day of the month is compared: a month later on the same day number
-// is not followed until the number changes.
-TEST_F(DayChangeTest, SameDayNumberInAnotherMonthIsNotFollowed) {
-  SetNow(2024, 5, 15);
-  auto w = Open();
-  SetNow(2024, 6, 15);
-  Tick(*w);
-  EXPECT_EQ(w->Title(), "5.15.水");
-  EXPECT_EQ(w->Start_Month, 5);
-  EXPECT_EQ(w->TukTxt()->Text(), "5");
-  SetNow(2024, 6, 16);
-  Tick(*w);
-  EXPECT_EQ(w->Title(), "6.16.日");
-  EXPECT_EQ(w->Start_Month, 6);
-  EXPECT_EQ(w->TukTxt()->Text(), "6");
-  EXPECT_EQ(UnderlinedCells(*w), std::vector<Int64>{CellOf(7, 16)});  // June 2024's 1st is a Saturday
 }
 
 // Check_Day is what the timer runs; it works the same when called directly.
