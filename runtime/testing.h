@@ -36,6 +36,8 @@ Int64 PictureFileReads();
 void SetFileFault(FileFault fault);
 // Forgets the last Quit and the session's quit.
 void ResetQuitRequest();
+// Makes the first quit signal seem to have come this many seconds earlier.
+void BackdateQuitSignal(int seconds);
 
 namespace for_tests {
 

@@ -5,6 +5,8 @@
 
 #include "internal/runtime_only.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,5 +35,8 @@ FileFault& PendingFileFault();
 // tests forget between one test and the next.
 std::optional<Int64>& QuitCode();
 bool& SessionQuitFlag();
+// The first quit signal and when it came, as (monotonic milliseconds << 8 |
+// signal number), 0 before any (kept with the signals, in quit_signals.cpp).
+std::atomic<std::uint64_t>& FirstQuitSignal();
 
 }  // namespace rt::seams

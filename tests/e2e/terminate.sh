@@ -3,7 +3,7 @@
 # saves its settings on the way out, as Quit does, and exits with status 0.
 # Nobody is there to answer a dialog: an open colour picker gives up, a save
 # that fails is one line on standard error, and the program still ends
-# promptly. A second signal during that quit ends it at once.
+# promptly. The signals that a session's end sends together are one request.
 # Usage: terminate.sh path/to/tarv
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -72,17 +72,23 @@ wait_for_window "背景色を選んでください。" >/dev/null
 kill -TERM "$APP_PID"
 expect_clean_end "$SAVE_FAILED"
 
-note "a second signal during the quit ends the program at once"
+note "SIGTERM and at once SIGHUP, as a session's end sends them, still save a moved window"
 fresh_config
 start_app "$tarv"
-wait_for_window "" >/dev/null
+win=$(wait_for_window "")
+xdotool windowmove --sync "$win" 100 100
+# The widening (Ctrl+,) comes after the move: once it shows, the program has
+# taken the move too. The save narrows the window again, keeping its left edge.
+xdotool windowfocus --sync "$win" key ctrl+comma
+wait_for_size "$win" 392x114
 # Stopped, the program takes both signals one right after the other when it
 # goes on, before its quit can run.
 kill -STOP "$APP_PID"
-kill -HUP "$APP_PID"
 kill -TERM "$APP_PID"
+kill -HUP "$APP_PID"
 kill -CONT "$APP_PID"
-wait_for_exit 3
-((EXIT_STATUS == 128 + 1 || EXIT_STATUS == 128 + 15)) ||
-  { app_log; fail "the program ended with status $EXIT_STATUS, not by the second signal"; }
+expect_clean_end ""
+mapfile -t lines <"$prefs"
+[[ "${lines[0]} ${lines[1]}" == "100 100" ]] ||
+  fail "saved at ${lines[0]},${lines[1]}, the window was at 100,100"
 echo "PASS"
