@@ -13,6 +13,7 @@
 #include "internal/fontconfig_loading.h"
 #include "internal/qt_texts.h"
 #include "internal/quit_signals.h"
+#include "internal/screen_changes.h"
 #include "internal/seams.h"
 #include "window.h"
 
@@ -161,6 +162,7 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   InstallQtTranslation();
   LoadApplicationIcon();
   InstallQuitSignals();
+  WatchScreenChanges();
 }
 
 Runtime::~Runtime() {

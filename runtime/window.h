@@ -48,6 +48,10 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   virtual void Event_MouseMove(Int64 x, Int64 y);
   virtual void Event_MouseEnter() {}
   virtual void Event_MouseExit() {}
+  // A screen was added or removed, or one moved, changed its size or became
+  // the main screen, while the window is open (Screen and ScreenCount tell
+  // the new ones).
+  virtual void Event_ScreensChanged() {}
 
   // The content area's place and size, read and written alike, so a saved
   // position comes back exactly. Sizes set here hold below any minimum.

@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <functional>
+
+#include "internal/screen_changes.h"
+#include "test_window.h"
 #include "testing.h"
 
 namespace rt {
@@ -37,6 +41,36 @@ TEST_F(ScreenTest, RealScreensStartWithThePrimaryOne) {
   EXPECT_EQ(Screen(0)->Width(), primary.width());
   EXPECT_EQ(Screen(0)->Height(), primary.height());
   EXPECT_FALSE(Screen(ScreenCount()));
+}
+
+// Each change of the screens that the platform reports reaches the open
+// windows, once, after the platform has told it.
+TEST_F(ScreenTest, OpenWindowsHearOfEachChangeOfTheScreens) {
+  struct Listening : TestWindow {
+    int heard = 0;
+    void Event_ScreensChanged() override { ++heard; }
+  };
+  WatchScreenChanges();
+  auto window = std::make_shared<Listening>();
+  window->Constructor();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  struct Change {
+    const char* name;
+    std::function<void()> report;
+  };
+  const Change changes[] = {
+      {"a screen added", [screen] { emit qGuiApp->screenAdded(screen); }},
+      {"a screen removed", [screen] { emit qGuiApp->screenRemoved(screen); }},
+      {"a new main screen", [screen] { emit qGuiApp->primaryScreenChanged(screen); }},
+      {"a screen moved or resized", [screen] { emit screen->geometryChanged(screen->geometry()); }},
+  };
+  for (const Change& change : changes) {
+    window->heard = 0;
+    change.report();
+    EXPECT_EQ(window->heard, 0) << change.name << ": heard before the platform has told all of it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->heard, 1) << change.name;
+  }
 }
 
 }  // namespace
