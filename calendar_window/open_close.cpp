@@ -24,43 +24,6 @@ void CheckCorner(rt::Window& window) {
   if (window.Left() < 0 || window.Left() > rt::Screen(0)->Width()) window.Left(0);
 }
 
-// The nearest position from `pos` at which `size` fits into start .. start + extent; the start
-// itself when it cannot fit, so the day number in the top left corner stays in view.
-Int64 NearestInside(Int64 pos, Int64 size, Int64 start, Int64 extent) {
-  return std::max(start, std::min(pos, start + extent - size));
-}
-
-bool WhollyOn(const rt::Window& w, const rt::ScreenInfo& s) {
-  return w.Left() >= s.Left() && w.Top() >= s.Top() && w.Left() + w.Width() <= s.Left() + s.Width() &&
-         w.Top() + w.Height() <= s.Top() + s.Height();
-}
-
-// Shares at least one pixel with the screen: a window the user can still see and drag back.
-bool PartlyOn(const rt::Window& w, const rt::ScreenInfo& s) {
-  return w.Left() < s.Left() + s.Width() && s.Left() < w.Left() + w.Width() &&
-         w.Top() < s.Top() + s.Height() && s.Top() < w.Top() + w.Height();
-}
-
-// A form that sticks out of the only screen, or lies on none of several (a screen taken
-// away since the save, or a smaller one), is moved the least distance that puts it wholly
-// on the main screen; otherwise the small form could open out of reach and be saved there.
-// A window wholly on a screen never moves.
-void KeepOnScreen(rt::Window& window) {
-  const Int64 count = rt::ScreenCount();
-  const rt::Ref<rt::ScreenInfo> main = rt::Screen(0);
-  if (count < 1 || !main) return;
-  if (count == 1) {
-    if (WhollyOn(window, *main)) return;
-  } else {
-    for (Int64 i = 0; i < count; ++i) {
-      const rt::Ref<rt::ScreenInfo> screen = rt::Screen(i);
-      if (screen && PartlyOn(window, *screen)) return;
-    }
-  }
-  window.Left(NearestInside(window.Left(), window.Width(), main->Left(), main->Width()));
-  window.Top(NearestInside(window.Top(), window.Height(), main->Top(), main->Height()));
-}
-
 }  // namespace
 
 void Window1::Event_Open() {
@@ -99,7 +62,7 @@ void Window1::Event_Open() {
     Canvas1()->Backdrop(Blank());
     DayTxt()->Visible(true);
   }
-  KeepOnScreen(*::Window1());
+  Keep_On_Screen();
 
   Open_Opacity();
 

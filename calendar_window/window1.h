@@ -129,6 +129,7 @@ class Window1 : public rt::Window {
   void Event_Close() override;
   void Event_Open() override;
   void Event_MouseUp(Int64 x, Int64 y) override;
+  void Event_ScreensChanged() override;
 
   // Menu handlers.
   bool _FileQuit_Action();
@@ -174,6 +175,7 @@ class Window1 : public rt::Window {
   void Step_Month(rt::Canvas& released, PictureAccessor normal, Int64 yearStep, Int64 monthStep);
   void Make_Cells();
   void Open_Opacity();
+  void Keep_On_Screen();
   void Shrink();
   void Open_Settings();
 };

@@ -15,6 +15,12 @@ const Screens kLaptop{{0, 0, 1440, 900}};
 const Screens kLargeMonitor{{0, 0, 2560, 1440}};
 // The laptop with a second screen to its left.
 const Screens kLaptopAndLeft{{0, 0, 1440, 900}, {-1440, 0, 1440, 900}};
+// The laptop with a taller monitor to its right.
+const Screens kLaptopAndRight{{0, 0, 1440, 900}, {1440, 0, 1280, 1024}};
+// The same, with the monitor as the main screen.
+const Screens kRightAsMain{{1440, 0, 1280, 1024}, {0, 0, 1440, 900}};
+// The laptop at a lower resolution.
+const Screens kLaptopLowered{{0, 0, 1280, 800}};
 
 bool WhollyOn(const class Window1& w, const rt::ScreenRect& s) {
   return w.Left() >= s.left && w.Top() >= s.top && w.Left() + w.Width() <= s.left + s.width &&
@@ -32,6 +38,15 @@ Place PlaceOf(const class Window1& w) { return {w.Top(), w.Left(), w.Width(), w.
 
 class OnScreenTest : public CalendarTest {
  protected:
+  // Opens the window on these screens from a file that stores this corner of
+  // the calendar form, and the small form or not.
+  rt::Ref<class Window1> OpenStored(const Screens& screens, Int64 top, Int64 left, bool small) {
+    rt::SetScreens(screens);
+    const PrefsLines stored{
+        .top = std::to_string(top), .left = std::to_string(left), .small = small ? "True" : "False"};
+    WritePrefs(stored.Lines());
+    return Open();
+  }
   // Saves as the quit does, then opens the window again from what was saved.
   rt::Ref<class Window1> SaveAndReopen(class Window1& w) {
     w.Close();
@@ -46,7 +61,6 @@ struct OnScreenCase {
   Int64 top, left;  // stored: the calendar form's corner
   bool small;
   Place want;
-  bool partly = false;  // left partly on a screen (or two), as it was
 };
 void PrintTo(const OnScreenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -54,15 +68,11 @@ class OpeningOnScreenTest : public OnScreenTest, public testing::WithParamInterf
 
 TEST_P(OpeningOnScreenTest, ShownFormLiesWhollyOnAScreen) {
   const OnScreenCase& c = GetParam();
-  rt::SetScreens(*c.screens);
-  WritePrefs(PrefsLines{.top = std::to_string(c.top), .left = std::to_string(c.left),
-                        .small = c.small ? "True" : "False"}
-                 .Lines());
-  auto w = Open();
+  auto w = OpenStored(*c.screens, c.top, c.left, c.small);
   EXPECT_EQ(PlaceOf(*w), c.want);
   bool on_a_screen = false;
   for (const rt::ScreenRect& s : *c.screens) on_a_screen = on_a_screen || WhollyOn(*w, s);
-  EXPECT_EQ(on_a_screen, !c.partly);
+  EXPECT_TRUE(on_a_screen);
 
   EXPECT_EQ(PlaceOf(*SaveAndReopen(*w)), c.want) << "after a save and a new start";
 }
@@ -78,7 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
         OnScreenCase{"in_the_bottom_right_corner", &kLaptop, 786, 1338, false, Calendar(786, 1338)},
         OnScreenCase{"small_in_the_bottom_right_corner", &kLaptop, 786, 1338, true, Small(886, 1421)},
         OnScreenCase{"on_the_second_screen", &kLaptopAndLeft, 300, -1000, false, Calendar(300, -1000)},
-        OnScreenCase{"across_both_screens", &kLaptopAndLeft, 300, -50, false, Calendar(300, -50), true},
+        // Across two screens: onto the one it overlaps most, by the overhang.
+        OnScreenCase{"across_both_screens", &kLaptopAndLeft, 300, -50, false, Calendar(300, 0)},
+        OnScreenCase{"across_the_seam_mostly_right", &kLaptopAndRight, 100, 1400, false, Calendar(100, 1440)},
+        // Partly on one screen, the rest on none: onto that screen.
+        OnScreenCase{"corner_on_the_right_screen", &kLaptopAndRight, 980, 2700, false, Calendar(910, 2618)},
+        OnScreenCase{"above_the_right_screen", &kLaptopAndRight, -50, 1500, false, Calendar(0, 1500)},
+        OnScreenCase{"below_the_laptop", &kLaptopAndRight, 850, 1000, false, Calendar(786, 1000)},
+        OnScreenCase{"below_the_laptop_beside_the_taller", &kLaptopAndRight, 950, 1400, false,
+                     Calendar(910, 1440)},
+        OnScreenCase{"partly_on_the_second_screen", &kLaptopAndLeft, 300, -1480, false, Calendar(300, -1440)},
+        // Right of the main screen's centre the small form keeps the calendar
+        // form's right edge, which sticks out of the right screen.
+        OnScreenCase{"small_over_the_right_screens_edge", &kLaptopAndRight, 100, 2620, true,
+                     Small(100, 2701)},
         // Sticking out of the only screen: in by the overhang, no further.
         OnScreenCase{"over_the_right_edge", &kLaptop, 40, 1400, false, Calendar(40, 1338)},
         OnScreenCase{"over_the_bottom_edge", &kLaptop, 850, 50, false, Calendar(786, 50)},
@@ -92,10 +115,54 @@ INSTANTIATE_TEST_SUITE_P(
         OnScreenCase{"small_on_a_gone_screen", &kLaptopAndLeft, 300, 2000, true, Small(300, 1421)},
         OnScreenCase{"on_a_gone_screen_above", &kLaptopAndLeft, -500, 100, false, Calendar(0, 100)},
         // Touching a screen's edge without a pixel on it is on no screen.
-        OnScreenCase{"touching_the_main_screen", &kLaptopAndLeft, 300, 1440, false, Calendar(300, 1338)},
-        // With several screens a window partly on one stays where it is.
-        OnScreenCase{"partly_on_the_second_screen", &kLaptopAndLeft, 300, -1480, false, Calendar(300, -1480),
-                     true}),
+        OnScreenCase{"touching_the_main_screen", &kLaptopAndLeft, 300, 1440, false, Calendar(300, 1338)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Screens that change while the program runs (a monitor unplugged, a lid
+// closed, a lower resolution): the form shown comes onto a screen, the least
+// distance; one wholly on a screen stays where it is.
+struct ScreenChangeCase {
+  const char* name;
+  const Screens *before, *after;
+  Int64 top, left;  // stored: the calendar form's corner
+  enum Form { kCalendar, kWidened, kSmall } form;
+  Place want;
+};
+void PrintTo(const ScreenChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenChangeTest : public OnScreenTest, public testing::WithParamInterface<ScreenChangeCase> {};
+
+TEST_P(ScreenChangeTest, ShownFormComesOntoTheScreensLeft) {
+  const ScreenChangeCase& c = GetParam();
+  auto w = OpenStored(*c.before, c.top, c.left, c.form == ScreenChangeCase::kSmall);
+  if (c.form == ScreenChangeCase::kWidened) w->_My_Pref_Action();
+  const Place before = PlaceOf(*w);
+
+  rt::SetScreens(*c.after);
+  w->Event_ScreensChanged();
+  EXPECT_EQ(PlaceOf(*w), c.want) << "from " << before;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileRunning, ScreenChangeTest,
+    testing::Values(
+        ScreenChangeCase{"right_screen_unplugged", &kLaptopAndRight, &kLaptop, 300, 2000,
+                         ScreenChangeCase::kCalendar, Calendar(300, 1338)},
+        ScreenChangeCase{"small_on_the_unplugged_screen", &kLaptopAndRight, &kLaptop, 300, 2000,
+                         ScreenChangeCase::kSmall, Small(300, 1421)},
+        ScreenChangeCase{"left_screen_unplugged", &kLaptopAndLeft, &kLaptop, 300, -1000,
+                         ScreenChangeCase::kCalendar, Calendar(300, 0)},
+        ScreenChangeCase{"resolution_lowered", &kLaptop, &kLaptopLowered, 786, 1338,
+                         ScreenChangeCase::kCalendar, Calendar(686, 1178)},
+        ScreenChangeCase{"widened_at_a_lower_resolution", &kLaptop, &kLaptopLowered, 300, 1000,
+                         ScreenChangeCase::kWidened, Place{300, 888, 392, 114}},
+        // Wholly on a screen that stays: not moved.
+        ScreenChangeCase{"on_the_laptop_when_the_right_goes", &kLaptopAndRight, &kLaptop, 40, 50,
+                         ScreenChangeCase::kCalendar, Calendar(40, 50)},
+        ScreenChangeCase{"screen_added", &kLaptop, &kLaptopAndRight, 786, 1338, ScreenChangeCase::kCalendar,
+                         Calendar(786, 1338)},
+        ScreenChangeCase{"main_screen_switched", &kLaptopAndRight, &kRightAsMain, 300, 2000,
+                         ScreenChangeCase::kCalendar, Calendar(300, 2000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The small form saved in the lower right part of a large monitor, then the

@@ -195,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"left_right_of_screen", 40, 1441, false, 40, 0},
                     PositionCase{"left_at_screen_width", 40, 1440, false, 40, 1338},
                     PositionCase{"both_off", -10, 2000, false, 5, 0},
-                    // Partly on the screen left of the main one: the corner is not checked.
-                    PositionCase{"two_screens_negative", -10, -300, true, -10, -300},
+                    // Above the screen left of the main one: the corner is not checked (it
+                    // would go to 5, 0); the window comes down onto that screen, no further.
+                    PositionCase{"two_screens_negative", -10, -300, true, 0, -300},
                     // On neither screen: onto the main one, the least distance.
                     PositionCase{"two_screens_beyond", 2000, 3000, true, 786, 1338}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -212,11 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, ReadingTruncatesNumbersTowardZero) {
-  UseTwoScreens();  // so that nothing corrects the position
-  WritePrefs(PrefsLines{.top = "12.9", .left = "-3.7", .trans = "80.6", .style = "2.9"}.Lines());
+  UseTwoScreens();  // so that nothing corrects the position: wholly on the left screen
+  WritePrefs(PrefsLines{.top = "12.9", .left = "-300.7", .trans = "80.6", .style = "2.9"}.Lines());
   auto w = Open();
   EXPECT_EQ(w->Top(), 12);
-  EXPECT_EQ(w->Left(), -3);
+  EXPECT_EQ(w->Left(), -300);
   EXPECT_EQ(Module1::Trans, 80);
   EXPECT_EQ(rt::for_tests::PlatformOpacity(*w), 0.8f);
   EXPECT_TRUE(w->RadioButton1(2)->Value());
