@@ -1,6 +1,7 @@
-// Writes the Dock picture of each style on a few days, and the icon sizes
-// handed to the window system, as PNG files into a folder, so that two builds'
-// drawings can be compared pixel for pixel:
+// Writes the Dock picture of each style, and the icon sizes handed to the
+// window system, as PNG files into a folder, so that two builds' drawings can
+// be compared pixel for pixel: for each style from its first drawing through
+// a change of day, a change of month and a change to the next style.
 //   build/bench/dock_dump OUT_DIR
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,11 +25,10 @@
 
 namespace {
 
-rt::LocalTime now{2026, 3, 3, 12, 0, 0};
+rt::LocalTime now{2026, 4, 29, 12, 0, 0};  // a holiday, the day before a Thursday
 
 void Dump(const std::string& folder, const std::string& name) {
   auto w = Window1();
-  w->Draw_Dock();
   QCoreApplication::processEvents();
   rt::ImageOf(*w->MyCanv).save(QString::fromStdString(folder + "/" + name + ".png"));
   const QIcon icon = QGuiApplication::windowIcon();
@@ -54,13 +54,24 @@ int main(int argc, char** argv) {
     rt::SetClock([] { return now; });
     rt::SetPictureFolder(TARV_PICTURES);
     _EarlyStartup();
-    for (int day : {3, 17, 31}) {
-      now.day = day;
-      Window1()->Check_Day();
-      for (int style = 0; style < 4; ++style) {
-        Module1::MyDock = style;
-        Dump(folder, "day" + std::to_string(day) + "-style" + std::to_string(style));
-      }
+    auto w = Window1();
+    w->CheckBox1()->Value(true);  // a change of day draws the Dock picture
+    for (int style = 0; style < 4; ++style) {
+      const std::string name = "style" + std::to_string(style);
+      now = {2026, 4, 29, 12, 0, 0};
+      w->Check_Day();
+      Module1::MyDock = style;
+      w->Draw_Dock();
+      Dump(folder, name + "-0429");
+      now.day = 30;
+      w->Check_Day();
+      Dump(folder, name + "-0430");
+      now = {2026, 5, 1, 12, 0, 0};
+      w->Check_Day();
+      Dump(folder, name + "-0501");
+      Module1::MyDock = (style + 1) % 4;
+      w->Draw_Dock();
+      Dump(folder, name + "-next-style");
     }
   }
   std::filesystem::remove_all(home);
