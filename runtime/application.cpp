@@ -69,16 +69,6 @@ void ChoosePlatform() {
   if (x11) qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
 }
 
-// Before Qt starts. The windows are small: their pixels go to the X server
-// over the connection, where each paint is a small copy, rather than through
-// shared memory, for which Qt waits on the server: to test it while
-// connecting, and before each paint that follows another. Those waits cost
-// more than the copy at the start and at a change of day with the Dock date
-// on. A value the environment already gives is left as it is.
-void SendPixelsOverTheConnection() {
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 }  // namespace
 
 Application::Application() = default;
@@ -139,10 +129,7 @@ bool WindowPositionKnown() { return !QGuiApplication::platformName().startsWith(
 
 struct Runtime::Qt {
   struct PlatformChoice {
-    PlatformChoice() {
-      ChoosePlatform();
-      SendPixelsOverTheConnection();
-    }
+    PlatformChoice() { ChoosePlatform(); }
   };
 
   Qt(int& argc, char** argv) : app(argc, argv) {}
