@@ -11,7 +11,6 @@ run_packages=(
   cmake g++ make
   qt6-base-dev
   libxcb1-dev  # the windows' icons on X11
-  libfontconfig-dev  # fonts load while Qt starts
   fonts-ipafont-gothic
   qt6-translations-l10n  # Qt's own texts in Japanese
 )

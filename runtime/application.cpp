@@ -10,7 +10,6 @@
 #include "dock_item.h"
 #include "fonts.h"
 #include "handlers.h"
-#include "internal/fontconfig_loading.h"
 #include "internal/qt_texts.h"
 #include "internal/quit_signals.h"
 #include "internal/screen_changes.h"
@@ -134,7 +133,6 @@ struct Runtime::Qt {
 
   Qt(int& argc, char** argv) : app(argc, argv) {}
   PlatformChoice platform;  // settled before QApplication starts it
-  FontconfigLoading fonts;  // loads while QApplication starts
   QApplication app;
 };
 
@@ -143,7 +141,6 @@ Runtime::Runtime(int argc, char** argv, char**) : argc_(argc), qt_(std::make_uni
   QApplication::setQuitOnLastWindowClosed(false);
   // Names the installed launcher entry, so taskbars match the windows to it.
   QGuiApplication::setDesktopFileName(TARV_APP_ID);
-  qt_->fonts.Wait();  // the font check below is the first to ask Qt's font database
   InstallFontSubstitutions();
   WarnWithoutJapaneseFont();
   InstallQtTranslation();
