@@ -181,13 +181,9 @@ void Window::MaximizeButton(bool v) { widget_->setWindowFlag(Qt::WindowMaximizeB
 // Show is how the program brings a window to the user, so a minimised one
 // comes back too (keeping a maximised state).
 void Window::Show() {
-  // A window's first showing puts it on top by itself. Raising it as well
-  // would have X11 report a restack, which Qt answers with four round trips
-  // to the server before the first frame.
-  const bool first = !widget_->testAttribute(Qt::WA_WState_Created);
   widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
   widget_->show();
-  if (!first) widget_->raise();
+  widget_->raise();
   widget_->activateWindow();
 }
 
