@@ -1,14 +1,15 @@
 #include "label.h"
 
+#include <QLabel>
+
 #include "internal/colors.h"
 #include "internal/control_widget.h"
-#include "internal/label_widget.h"
 #include "window.h"
 
 namespace rt {
 
 Label::Label(rt::Window& window) : TextControl(window) {
-  auto* label = new LabelWidget(Parent());
+  auto* label = new QLabel(Parent());
   // Presses, moves and tooltips are routed by the window (see WindowWidget).
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -19,18 +20,26 @@ Label::Label(rt::Window& window) : TextControl(window) {
 
 void Label::Text(const std::string& v) {
   text_ = v;
-  if (auto* label = Widget<LabelWidget>()) label->WantText(QString::fromStdString(v));
+  if (auto* label = Widget<QLabel>()) label->setText(QString::fromStdString(v));
 }
 
 // The designed colour belongs to a window with a colour of its own; on a
 // window that follows the desktop's theme the text follows it too, or black
 // text would vanish on a dark theme.
+// A palette is set only when what shows changes: the calendar recolours
+// every day cell at each change of day, mostly to the colour it has, and each
+// palette set costs a resolve against the theme's.
 void Label::TextColor(Color v) {
   color_ = v;
-  auto* label = Widget<LabelWidget>();
-  if (!label) return;
+  QWidget* w = Widget<QWidget>();
+  if (!w) return;
   const bool own = Window() && Window()->HasBackColor();
-  label->WantColor(own ? std::optional<QColor>(ToQColor(v)) : std::nullopt);
+  const ShownColor shown{own, own ? v : Color(0)};
+  if (shown_ == shown) return;
+  shown_ = shown;
+  QPalette palette;
+  if (own) palette.setColor(QPalette::WindowText, ToQColor(v));
+  w->setPalette(palette);
 }
 
 void Label::TextAlign(Int64 v) {

@@ -14,7 +14,6 @@
 #include "control.h"
 #include "internal/colors.h"
 #include "internal/control_widget.h"
-#include "internal/label_widget.h"
 #include "internal/window_widget.h"
 #include "window.h"
 
@@ -40,8 +39,6 @@ void ClearPlatformQuit() {
 bool LookOf(const Control& control, WidgetLook& look) {
   const QWidget* widget = control.Widget<QWidget>();
   if (!widget) return false;
-  // A label shows what it was last given once its window gets to it.
-  if (auto* label = dynamic_cast<LabelWidget*>(control.Widget<QWidget>())) label->Sync();
   const QRect g = widget->geometry();
   look.left = g.left();
   look.top = g.top();

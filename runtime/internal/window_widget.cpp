@@ -2,26 +2,17 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include <utility>
-
 #include "buttons.h"
 #include "handlers.h"
-#include "internal/label_widget.h"
 #include "internal/menu_qt.h"
 #include "internal/x11_icons.h"
 
 namespace rt {
-namespace {
-
-const QEvent::Type kSyncLabels = QEvent::Type(QEvent::registerEventType());
-
-}  // namespace
 
 WindowWidget::WindowWidget(Window& window) : QWidget(nullptr), window_(window) {
   setMouseTracking(true);
@@ -91,21 +82,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
 
 void WindowWidget::contextMenuEvent(QContextMenuEvent* e) { PopupMenuBar(window_, e->globalPos()); }
 
-void WindowWidget::SyncLabelLater(LabelWidget* label) {
-  // Posted at the normal priority, the sync runs before the paint that Qt
-  // posts at a low one; painting syncs first anyway.
-  if (labels_to_sync_.empty()) QCoreApplication::postEvent(this, new QEvent(kSyncLabels));
-  labels_to_sync_.emplace_back(label);
-}
-
-void WindowWidget::SyncLabels() {
-  for (const QPointer<LabelWidget>& label : std::exchange(labels_to_sync_, {}))
-    if (label) label->Sync();
-}
-
 bool WindowWidget::event(QEvent* e) {
-  if (e->type() == kSyncLabels || e->type() == QEvent::UpdateRequest || e->type() == QEvent::Show) SyncLabels();
-  if (e->type() == kSyncLabels) return true;
   if (e->type() == QEvent::ToolTip) {
     // Labels and canvases leave the mouse to the window, so their help tags
     // are shown from here.

@@ -2,25 +2,15 @@
 // mouse, close, key and tooltip events to the runtime's routing.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 #include "window.h"
 
 namespace rt {
 
-class LabelWidget;
-
 class WindowWidget : public QWidget {
  public:
   explicit WindowWidget(Window& window);
-
-  // Labels restyled in this step reach their widgets together, before the
-  // window paints or shows (see LabelWidget).
-  void SyncLabelLater(LabelWidget* label);
-  void SyncLabels();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -35,7 +25,6 @@ class WindowWidget : public QWidget {
 
  private:
   Window& window_;
-  std::vector<QPointer<LabelWidget>> labels_to_sync_;
 };
 
 }  // namespace rt
