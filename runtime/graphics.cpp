@@ -1,8 +1,6 @@
 #include "graphics.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -44,60 +42,6 @@ QStringList Fit(const QString& paragraph, const QFont& font, const QFontMetricsF
   layout.endLayout();
   if (lines.isEmpty()) lines << QString();
   return lines;
-}
-
-// A line's glyphs, shaped once per font and text: the Dock's month face
-// draws the same few dozen labels at every change of day, and shaping them
-// costs about as much as painting them. Positions are from the baseline's
-// start. Underlined text is drawn by Qt's own path, which places the line.
-class ShapedLines {
- public:
-  const QList<QGlyphRun>& Of(const QString& line, const QFont& font) {
-    QList<Entry>& entries = byText_[line];
-    for (const Entry& e : entries)
-      if (e.font == font) return e.runs;
-    if (++count_ > kMaxEntries) {  // the texts drawn have changed: start again
-      byText_.clear();
-      count_ = 1;
-    }
-    QList<Entry>& fresh = byText_[line];
-    fresh.append({font, Shape(line, font)});
-    return fresh.back().runs;
-  }
-
- private:
-  struct Entry {
-    QFont font;
-    QList<QGlyphRun> runs;
-  };
-  static constexpr int kMaxEntries = 256;
-
-  static QList<QGlyphRun> Shape(const QString& line, const QFont& font) {
-    QTextLayout layout(line, font);
-    layout.beginLayout();
-    QTextLine row = layout.createLine();
-    layout.endLayout();
-    if (!row.isValid()) return {};
-    QList<QGlyphRun> runs = row.glyphRuns();
-    for (QGlyphRun& run : runs) {
-      QList<QPointF> positions = run.positions();
-      for (QPointF& p : positions) p.ry() -= row.ascent();
-      run.setPositions(positions);
-    }
-    return runs;
-  }
-
-  QHash<QString, QList<Entry>> byText_;
-  int count_ = 0;
-};
-
-void DrawLine(QPainter& painter, const QPointF& start, const QString& line, const QFont& font) {
-  static ShapedLines shaped;
-  if (font.underline()) {
-    painter.drawText(start, line);
-    return;
-  }
-  for (const QGlyphRun& run : shaped.Of(line, font)) painter.drawGlyphRun(start, run);
 }
 
 // The cache keys of the images last known opaque, the latest first. A key
@@ -213,7 +157,7 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
   double baseline = y;
   for (const QString& paragraph : Paragraphs(QString::fromUtf8(text.data(), qsizetype(text.size())))) {
     for (const QString& line : Fit(paragraph, font, metrics, wrapWidth, condense)) {
-      DrawLine(painter, QPointF(x, baseline), line, font);
+      painter.drawText(QPointF(x, baseline), line);
       baseline += metrics.lineSpacing();
     }
   }

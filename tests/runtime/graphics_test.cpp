@@ -226,9 +226,9 @@ TEST_F(DrawStringTest, TextInkCoversEveryPixelTheTextTouches) {
   EXPECT_TRUE(space.right <= space.left || space.bottom <= space.top) << "no ink";
 }
 
-// Lines are shaped once and drawn from then on as glyphs: each drawing,
-// first or repeated, is the pixels Qt's own text drawing gives, and a text
-// seen before in another size or weight is not drawn in the earlier one.
+// Each drawing, first or repeated, is the pixels Qt's own text drawing
+// gives, and a text seen before in another size or weight is not drawn in
+// the earlier one.
 TEST_F(DrawStringTest, TextIsQtsOwnDrawingEachTime) {
   struct Case {
     const char* text;
