@@ -4,9 +4,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "buttons.h"
 #include "canvas.h"
@@ -162,13 +160,6 @@ class Window1 : public rt::Window {
 
  private:
   bool leaving_small_form_ = false;  // the press in progress left the small form
-  // The month face last drawn into MyCanv, whose changed texts alone are
-  // drawn again at the next redraw (see dock_icon.cpp).
-  struct DrawnFace;
-  std::shared_ptr<DrawnFace> drawn_face_;
-
-  std::vector<rt::Label*> MonthFaceLabels();
-  bool Redraw_Changed_Texts(const DrawnFace& now);
 
   void Read_Prefs(Int64& red, Int64& green, Int64& blue);
   using PictureAccessor = rt::Ref<rt::Picture> (*)();

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "internal/colors.h"
@@ -161,23 +160,6 @@ void Graphics::DrawString(const std::string& text, double x, double y, double wr
       baseline += metrics.lineSpacing();
     }
   }
-}
-
-Graphics::Box Graphics::TextInk(const std::string& text, double x, double y) const {
-  const QImage& image = ImageOf(target_);
-  const QFont font = FontFor(textFont_, textSize_, bold_, underline_);
-  const QFontMetricsF metrics(font, image.isNull() ? nullptr : &image);
-  const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
-  // Qt: "always covers at least the set of pixels the text would cover".
-  QRectF ink = metrics.boundingRect(line);
-  if (underline_) {  // Qt draws it under the whole advance, lineWidth thick
-    const double thick = std::max(1.0, metrics.lineWidth());
-    ink |= QRectF(0, metrics.underlinePos() - thick, std::max(1.0, metrics.horizontalAdvance(line)), 3 * thick);
-  }
-  if (ink.isEmpty()) return {};
-  ink.translate(x, y);
-  return {Int64(std::floor(ink.left())) - 1, Int64(std::floor(ink.top())) - 1, Int64(std::ceil(ink.right())) + 1,
-          Int64(std::ceil(ink.bottom())) + 1};
 }
 
 void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, Int64 h, Int64 sx,

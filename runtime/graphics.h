@@ -46,10 +46,6 @@ class Graphics {
   struct Box {
     Int64 left = 0, top = 0, right = 0, bottom = 0;
   };
-  // The pixels that DrawString(text, x, y) may touch with the settings as
-  // they are: its glyphs' ink, the underline, and a pixel of antialiasing to
-  // spare each side. One line; no wrapping.
-  Box TextInk(const std::string& text, double x, double y) const;
 
   // Draws the source rectangle (sx, sy, sw, sh) of `picture`, scaled to the
   // destination (x, y, w, h). An omitted source size is the picture's own; an

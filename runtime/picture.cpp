@@ -53,8 +53,6 @@ Int64 Picture::Height() const { return image_->height(); }
 PictureImage& ImageOf(Picture& picture) { return *picture.image_; }
 const PictureImage& ImageOf(const Picture& picture) { return *picture.image_; }
 
-Ref<Picture> Picture::_Copy(const Picture& picture) { return PictureFromImage(ImageOf(picture)); }
-
 Ref<Picture> PictureFromImage(QImage image) {
   auto picture = std::make_shared<Picture>(0, 0);
   ImageOf(*picture) = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

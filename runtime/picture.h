@@ -31,9 +31,6 @@ class Picture {
   // folder, read afresh at each call; nil when it cannot be read.
   static Ref<Picture> _OpenFromApp(const std::string& fileName);
 
-  // A new picture with `picture`'s pixels, shared until either is drawn on.
-  static Ref<Picture> _Copy(const Picture& picture);
-
  private:
   friend PictureImage& ImageOf(Picture&);
   friend const PictureImage& ImageOf(const Picture&);

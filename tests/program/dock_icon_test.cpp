@@ -2,13 +2,10 @@
 // the emblem, and which events redraw it.
 #include "calendar_fixture.h"
 
-#include <QGuiApplication>
-#include <QIcon>
 #include <QImage>
 #include <QRect>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -293,42 +290,6 @@ TEST_F(DockIconTest, NothingTouchesTheTileWhileTheDockDateIsOff) {
   EXPECT_EQ(Dock().Updates(), 0);
   EXPECT_EQ(Dock().Resets(), 0);
   EXPECT_FALSE(Dock().ShowsDrawing());
-}
-
-// The sizes of the icon showing, largest first.
-std::vector<QImage> ShownIcon() {
-  std::vector<QImage> sizes;
-  const QIcon icon = QGuiApplication::windowIcon();
-  for (const QSize& size : icon.availableSizes()) sizes.push_back(icon.pixmap(size).toImage());
-  return sizes;
-}
-
-// From day to day within a month the face is drawn again only around the
-// texts that changed, to the very pixels a whole drawing gives, and so is
-// each size of the icon showing it; a new month is drawn whole. Through a month's end, New Year's Day, a Monday holiday and
-// the last days of January, whose Friday and Saturday lie by the emblem.
-TEST_F(DockIconTest, DayChangesGiveTheMonthFaceAWholeDrawingGives) {
-  std::vector<std::array<Int64, 3>> days{{2026, 12, 30}, {2026, 12, 31}};
-  for (Int64 d = 1; d <= 14; ++d) days.push_back({2027, 1, d});
-  for (Int64 d = 28; d <= 31; ++d) days.push_back({2027, 1, d});
-  SetNow(2026, 12, 29);
-  auto w = OpenWithDock(0, 250, 240, 200);
-  for (std::size_t i = 0; i < days.size(); ++i) {
-    const auto [year, month, day] = days[i];
-    SCOPED_TRACE(rt::Str(month) + "/" + rt::Str(day));
-    SetNow(year, month, day);
-    const uchar* before = TileImage().constBits();
-    w->Check_Day();
-    EXPECT_EQ(TileImage().constBits() == before, day != 1) << "patched in place within a month, whole for a new one";
-    EXPECT_EQ(rt::ImageOf(*w->MyCanv).constBits(), TileImage().constBits()) << "one picture, shared";
-    const QImage changed = TileImage();
-    const std::vector<QImage> shown = ShownIcon();
-    ASSERT_EQ(shown.size(), 7u);
-    w->MyCanv = nullptr;  // no face to draw over: the next drawing is whole
-    RetickDock(*w);
-    ASSERT_EQ(TileImage(), changed);
-    ASSERT_EQ(ShownIcon(), shown);
-  }
 }
 
 // Navigation leaves the tile alone; a redraw by a Dock setting draws the month

@@ -200,32 +200,6 @@ TEST_F(DrawStringTest, UnderlineDrawsBelowTheText) {
   EXPECT_GT(underlined.width(), plain.width());
 }
 
-// TextInk bounds every pixel the text touches, underline included, within
-// about a line's height: the Dock redraws what lies within it.
-TEST_F(DrawStringTest, TextInkCoversEveryPixelTheTextTouches) {
-  for (const char* text : {"1", " 1", "31", "日", "火曜 31", "2026"}) {
-    for (const bool underline : {false, true}) {
-      SCOPED_TRACE(std::string(text) + (underline ? " underlined" : ""));
-      Picture p(200, 200);
-      Graphics& g = p.Graphics();
-      g.TextFont("Osaka");
-      g.TextSize(30);
-      g.Underline(underline);
-      const Graphics::Box box = g.TextInk(text, 30, 60);
-      const QRect ink = Draw(text, underline);
-      ASSERT_FALSE(ink.isNull());
-      EXPECT_LE(box.left, ink.left());
-      EXPECT_LE(box.top, ink.top());
-      EXPECT_GT(box.right, ink.right());
-      EXPECT_GT(box.bottom, ink.bottom());
-      EXPECT_LE(box.bottom - box.top, 1.4 * 30) << "about a line high, not more";
-    }
-  }
-  Picture p(10, 10);
-  const Graphics::Box space = p.Graphics().TextInk(" ", 5, 5);
-  EXPECT_TRUE(space.right <= space.left || space.bottom <= space.top) << "no ink";
-}
-
 // Each drawing, first or repeated, is the pixels Qt's own text drawing
 // gives, and a text seen before in another size or weight is not drawn in
 // the earlier one.
