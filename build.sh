@@ -10,7 +10,6 @@ cd "$(dirname "$0")"
 run_packages=(
   cmake g++ make
   qt6-base-dev
-  libxcb1-dev  # the windows' icons on X11
   fonts-ipafont-gothic
   qt6-translations-l10n  # Qt's own texts in Japanese
 )

@@ -49,13 +49,8 @@ class DockItem {
 
 // Sets the application's own icon from the pictures folder: icon-16.png to
 // icon-256.png, the sizes a taskbar picks from, or icon.png where those are
-// missing. Called once at start-up; the files are read when the icon is
-// first shown, from the event loop.
+// missing. Called once at start-up; a file is read when its size is first
+// shown.
 void LoadApplicationIcon();
-
-// While the event loop runs and no window has been shown yet, the icons that
-// UpdateNow, ResetIcon and LoadApplicationIcon hand over wait for the first
-// frame, the last one winning. For tests: start again as before that frame.
-void IconsWaitForFirstFrame();
 
 }  // namespace rt

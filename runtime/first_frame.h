@@ -5,11 +5,11 @@
 
 namespace rt {
 
-// Runs `step` once the first frame of the program's first window has been
-// painted, as a handler. It runs at once where nothing waits: outside the
-// event loop (tests, start-up code before it) or after that frame. A window
-// that never shows (placed off every screen) holds nothing back for long.
-// Steps run in the order they were asked for.
+// Runs `step` as a handler once the program's first window has been exposed
+// and painted, after the steps asked for before it. It runs at once where
+// nothing waits: outside the event loop (tests, start-up code before it) or
+// after that frame. A window that is not exposed (started minimised, on
+// another desktop) holds nothing back for long.
 void AfterFirstFrame(std::function<void()> step);
 
 // For tests: start again as before the first frame.

@@ -4,14 +4,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 #include "internal/colors.h"
-#include "internal/drawn_area.h"
 #include "internal/fonts.h"
-#include "internal/opaque_images.h"
 #include "internal/picture_image.h"
 #include "picture.h"
 
@@ -43,44 +37,7 @@ QStringList Fit(const QString& paragraph, const QFont& font, const QFontMetricsF
   return lines;
 }
 
-// The cache keys of the images last known opaque, the latest first. A key
-// changes with every change of an image's pixels, so a change made elsewhere
-// simply forgets it.
-std::array<qint64, 8> knownOpaque{};
-
-// Notes `image` opaque. `previous`, its key before a drawing, gives up its
-// place to the new one, so that an image drawn on again and again holds one
-// place, the latest, and pictures drawn and dropped meanwhile push out only
-// older ones.
-void NoteOpaque(const QImage& image, qint64 previous = 0) {
-  const qint64 key = image.cacheKey();
-  auto it = std::find(knownOpaque.begin(), knownOpaque.end(), key);
-  if (it == knownOpaque.end() && previous != 0) it = std::find(knownOpaque.begin(), knownOpaque.end(), previous);
-  if (it == knownOpaque.end()) it = knownOpaque.end() - 1;  // the oldest goes
-  std::rotate(knownOpaque.begin(), it, it + 1);
-  knownOpaque.front() = key;
-}
-
-// Notes, once the drawing is done, that an image opaque before it still is:
-// every drawing blends over what is there.
-class OpacityKept {
- public:
-  explicit OpacityKept(const QImage& image)
-      : image_(image), key_(image.cacheKey()), opaque_(KnownOpaque(image)) {}
-  ~OpacityKept() {
-    if (opaque_) NoteOpaque(image_, key_);
-  }
-  OpacityKept(const OpacityKept&) = delete;
-  OpacityKept& operator=(const OpacityKept&) = delete;
-
- private:
-  const QImage& image_;
-  qint64 key_;
-  bool opaque_;
-};
-
 bool Opaque(const QImage& image) {
-  if (KnownOpaque(image)) return true;
   const int width = image.width(), height = image.height();
   for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -103,52 +60,19 @@ bool CoversExactly(const QImage& target, const QImage& source, const QRect& to, 
 
 }  // namespace
 
-bool KnownOpaque(const QImage& image) {
-  return !image.isNull() && std::find(knownOpaque.begin(), knownOpaque.end(), image.cacheKey()) != knownOpaque.end();
-}
-
-void Graphics::Drew(Int64 x, Int64 y, Int64 w, Int64 h) {
-  if (drawn_.right <= drawn_.left) {
-    drawn_ = {x, y, x + w, y + h};
-    return;
-  }
-  drawn_ = {std::min(drawn_.left, x), std::min(drawn_.top, y), std::max(drawn_.right, x + w),
-            std::max(drawn_.bottom, y + h)};
-}
-
-QRect TakeDrawnArea(Graphics& graphics) {
-  const Graphics::Box b = std::exchange(graphics.drawn_, {});
-  const QImage& image = ImageOf(graphics.target_);
-  if (b.right <= b.left || b.bottom <= b.top || image.isNull()) return {};
-  // Clamped in 64 bits before it narrows to QRect's ints.
-  const auto clamp = [](Int64 v, int high) { return int(std::clamp<Int64>(v, 0, high)); };
-  const QRect area(QPoint(clamp(b.left, image.width()), clamp(b.top, image.height())),
-                   QPoint(clamp(b.right, image.width()) - 1, clamp(b.bottom, image.height()) - 1));
-  return area.isValid() ? area : QRect();
-}
-
 void Graphics::FillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
   QImage& image = ImageOf(target_);
   if (image.isNull() || w <= 0 || h <= 0) return;
-  Drew(x, y, w, h);
-  const QColor color = ToQColor(foreColor_);
-  const bool fillsOpaque = color.alpha() == 255 && QRectF(x, y, w, h).contains(image.rect());
-  {
-    const OpacityKept kept(image);
-    QPainter painter(&image);
-    painter.fillRect(QRectF(x, y, w, h), color);
-  }
-  if (fillsOpaque) NoteOpaque(image);
+  QPainter painter(&image);
+  painter.fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
 }
 
 void Graphics::DrawString(const std::string& text, double x, double y, double wrapWidth,
                           bool condense) {
   QImage& image = ImageOf(target_);
   if (image.isNull() || text.empty()) return;
-  Drew(0, 0, image.width(), image.height());  // ink may reach past the text's box
   const QFont font = FontFor(textFont_, textSize_, bold_, underline_);
   const QFontMetricsF metrics(font, &image);
-  const OpacityKept kept(image);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.setFont(font);
@@ -174,15 +98,9 @@ void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, In
   QImage& image = ImageOf(target_);
   if (image.isNull() || source.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   if (CoversExactly(image, source, QRect(int(x), int(y), int(w), int(h)), QRect(int(sx), int(sy), int(sw), int(sh)))) {
-    // The same pixels, shared until either is drawn on; a picture already
-    // sharing the target's pixels (the Dock tile and its face) changes nothing.
-    if (image.cacheKey() == source.cacheKey()) return;
-    Drew(x, y, w, h);
-    image = source;
+    image = source;  // the same pixels, shared until either is drawn on
     return;
   }
-  Drew(x, y, w, h);
-  const OpacityKept kept(image);
   QPainter painter(&image);
   // Enlarged faces stay smooth. A picture drawn at its own size looks the
   // same either way, and without the hint Qt blends it on this thread

@@ -7,8 +7,6 @@
 #include "basics.h"
 #include "ref.h"
 
-class QRect;
-
 namespace rt {
 
 class Picture;
@@ -42,11 +40,6 @@ class Graphics {
   void DrawString(const std::string& text, double x, double y, double wrapWidth = 0,
                   bool condense = false);
 
-  // A rectangle of pixels, right and bottom exclusive.
-  struct Box {
-    Int64 left = 0, top = 0, right = 0, bottom = 0;
-  };
-
   // Draws the source rectangle (sx, sy, sw, sh) of `picture`, scaled to the
   // destination (x, y, w, h). An omitted source size is the picture's own; an
   // omitted destination size is the source's, so nothing is scaled.
@@ -59,15 +52,7 @@ class Graphics {
                    Int64 sh = OwnSize);
 
  private:
-  friend QRect TakeDrawnArea(Graphics& graphics);  // internal/drawn_area.h
-
-  // Notes that the drawing may have changed the pixels of (x, y, w, h).
-  void Drew(Int64 x, Int64 y, Int64 w, Int64 h);
-
   Picture& target_;
-  // The bounds of what was drawn since TakeDrawnArea last took them; empty
-  // when right <= left.
-  Box drawn_;
   Color foreColor_ = 0x000000;  // opaque black
   std::string textFont_ = "System";
   float textSize_ = 0;

@@ -10,14 +10,11 @@
 #include "buttons.h"
 #include "handlers.h"
 #include "internal/menu_qt.h"
-#include "internal/x11_icons.h"
 
 namespace rt {
 
 WindowWidget::WindowWidget(Window& window) : QWidget(nullptr), window_(window) {
   setMouseTracking(true);
-  // Its icon is the application's, which the runtime hands over itself.
-  if (OwnsWindowIcons()) setAttribute(Qt::WA_SetWindowIcon);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,16 +14,12 @@
 #include <QWidget>
 
 #include <algorithm>
-
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "first_frame.h"
 #include "graphics.h"
-#include "internal/picture_image.h"
-#include "internal/sized_icon.h"
 #include "testing.h"
 
 namespace rt {
@@ -69,22 +64,6 @@ void InEventLoop(const std::function<void()>& step, const std::function<bool()>&
   });
   loop.exec();
 }
-
-// Calls `changed` at each change of the application's icon (once for each
-// window it reaches).
-class IconChanges : public QObject {
- public:
-  explicit IconChanges(std::function<void()> changed) : changed_(std::move(changed)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ApplicationWindowIconChange) changed_();
-    return false;
-  }
-
- private:
-  std::function<void()> changed_;
-};
 
 class DockItemTest : public testing::Test {
  protected:
@@ -136,7 +115,6 @@ TEST_F(DockItemTest, LoadApplicationIconTakesIconPngOfThePicturesFolder) {
 
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
-  QCoreApplication::processEvents();  // handed over from the event loop
   EXPECT_EQ(Shown(), QColor(Qt::yellow));
   EXPECT_EQ(ShownSizes(), std::vector<int>{32});
 }
@@ -154,7 +132,6 @@ TEST_F(DockItemTest, LoadApplicationIconPrefersTheSizedFiles) {
   }
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
-  QCoreApplication::processEvents();
 
   EXPECT_EQ(ShownSizes(), kTaskbarSizes);
   for (int size : kTaskbarSizes) {
@@ -187,119 +164,43 @@ TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
   }
 }
 
-// A drawing changed in part shows, at every size, just as the whole drawing
-// would: only the changed part is scaled again, from the sizes made last, and
-// what a change touches at odd pixels or at the tile's edges reaches each
-// size. The opaque tile and a translucent one both.
-TEST_F(DockItemTest, ADrawingChangedInPartShowsAsTheWholeDrawingWould) {
-  Picture emblem(7, 5);
-  emblem.Graphics().ForeColor(RGB(0, 200, 0));
-  emblem.Graphics().FillRect(1, 1, 5, 3);  // transparent at its rim
-  const std::vector<std::function<void(Graphics&)>> changes{
-      [](Graphics& g) { g.FillRect(37, 51, 9, 13); },
-      [](Graphics& g) { g.FillRect(505, 0, 7, 512); },
-      [&](Graphics& g) { g.DrawPicture(emblem, 301, 3); },
-      [&](Graphics& g) { g.DrawPicture(emblem, 100, 200, 35, 25); },  // enlarged
-      [](Graphics& g) { g.FillRect(-4, 509, 20, 10); },
-      [](Graphics&) {},
-      [](Graphics& g) { g.DrawString("12", 255, 300); },
-  };
-  for (const Color back : {RGB(250, 250, 240), Color(0x80FFFFFF)}) {
-    DockItem dock;
-    Paint(dock, back);
-    dock.Graphics().ForeColor(RGB(200, 0, 0));
-    for (Int64 x = 1; x < 512; x += 3) dock.Graphics().FillRect(x, 0, 1, 512);
-    dock.UpdateNow();
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-      dock.Graphics().ForeColor(i % 2 ? RGB(0, 0, 230) : RGB(255, 255, 0));
-      changes[i](dock.Graphics());
-      dock.UpdateNow();
-      TileIcon fresh;
-      fresh.Make(ImageOf(dock.Tile()));
-      const QIcon whole = fresh.Icon();
-      for (int size : kTaskbarSizes)
-        ASSERT_EQ(QGuiApplication::windowIcon().pixmap(size, size).toImage(),
-                  whole.pixmap(size, size).toImage())
-            << "change " << i << ", size " << size << ", background " << back;
-    }
-  }
-}
-
-// While the program starts, the first frame goes first: the tile drawn
-// during the opening reaches the window system once a window has shown, and
-// only the last icon asked for does.
-TEST_F(DockItemTest, BeforeTheFirstFrameTheLastIconWaitsForIt) {
-  IconsWaitForFirstFrame();
-  DockItem dock;
-  QWidget window;
-  QColor duringOpening;
-  InEventLoop(
-      [&] {
-        Paint(dock, RGB(255, 0, 0));
-        dock.UpdateNow();
-        Paint(dock, RGB(0, 255, 0));
-        dock.UpdateNow();
-        EXPECT_TRUE(dock.ShowsDrawing());
-        duringOpening = Shown();
-        window.show();
-      },
-      [] { return Shown() != QColor(Qt::blue); });
-  EXPECT_EQ(duringOpening, QColor(Qt::blue));
-  EXPECT_EQ(Shown(), QColor(Qt::green));
-
-  // After the first frame an update shows at once, and the reset finds the
-  // icon that showed before the opening's drawing.
-  Paint(dock, RGB(255, 0, 0));
-  dock.UpdateNow();
-  EXPECT_EQ(Shown(), QColor(Qt::red));
-  dock.ResetIcon();
-  EXPECT_EQ(Shown(), QColor(Qt::blue));
-}
-
-// Work asked to wait for the first frame runs after it, in order, before the
-// icons wait no more: a tile drawn by such a step is the one icon handed over,
-// not the own icon first. Outside the event loop nothing waits.
-TEST_F(DockItemTest, StepsAfterTheFirstFrameRunBeforeTheIconGoes) {
+// Work asked to wait for the first frame runs after it, in order, also when
+// no window is ever exposed; outside the event loop and once the frame is
+// out, it runs at once. A tile drawn by such a step is the icon that shows.
+TEST_F(DockItemTest, StepsAfterTheFirstFrameRunAfterIt) {
   std::vector<std::string> ran;
   AfterFirstFrame([&] { ran.push_back("at once"); });
   EXPECT_EQ(ran, std::vector<std::string>{"at once"});
-  ran.clear();
 
-  IconsWaitForFirstFrame();
-  QTemporaryDir pictures;
-  QImage own(32, 32, QImage::Format_ARGB32);
-  own.fill(Qt::yellow);
-  ASSERT_TRUE(own.save(pictures.filePath("icon.png")));
-  SetPictureFolder(pictures.path().toStdString());
-  DockItem dock;
-  QWidget window;
-  std::vector<QColor> handedOver;
-  IconChanges changes([&] {
-    if (handedOver.empty() || handedOver.back() != Shown()) handedOver.push_back(Shown());
-  });
-  std::vector<std::string> beforeTheFrame;
-  LoadApplicationIcon();  // as at start-up: its hand-over is asked for first
-  InEventLoop(
-      [&] {
-        AfterFirstFrame([&] {
-          ran.push_back("draw");
-          Paint(dock, RGB(255, 0, 0));
-          dock.UpdateNow();
-        });
-        AfterFirstFrame([&] { ran.push_back("second"); });
-        window.show();
-        beforeTheFrame = ran;
-      },
-      [&] { return !handedOver.empty(); });
-  EXPECT_TRUE(beforeTheFrame.empty());
-  EXPECT_EQ(ran, (std::vector<std::string>{"draw", "second"}));
-  EXPECT_EQ(handedOver, std::vector<QColor>{QColor(Qt::red)});
+  for (const bool exposed : {true, false}) {
+    SCOPED_TRACE(exposed ? "a window shows" : "no window shows");
+    WaitForFirstFrameAgain();
+    ran.clear();
+    DockItem dock;
+    QWidget window;
+    std::vector<std::string> beforeTheFrame;
+    InEventLoop(
+        [&] {
+          AfterFirstFrame([&] {
+            ran.push_back("draw");
+            Paint(dock, RGB(255, 0, 0));
+            dock.UpdateNow();
+          });
+          AfterFirstFrame([&] { ran.push_back("second"); });
+          if (exposed) window.show();
+          beforeTheFrame = ran;
+        },
+        [&] { return ran.size() == 2; });
+    EXPECT_TRUE(beforeTheFrame.empty());
+    EXPECT_EQ(ran, (std::vector<std::string>{"draw", "second"}));
+    EXPECT_EQ(Shown(), QColor(Qt::red));
 
-  // Once the frame is out a step runs at once, and the reset finds the own icon.
-  AfterFirstFrame([&] { ran.push_back("late"); });
-  EXPECT_EQ(ran.back(), "late");
-  dock.ResetIcon();
-  EXPECT_EQ(Shown(), QColor(Qt::yellow));
+    // Once the frame is out a step runs at once, and the reset finds the own icon.
+    AfterFirstFrame([&] { ran.push_back("late"); });
+    EXPECT_EQ(ran.back(), "late");
+    dock.ResetIcon();
+    EXPECT_EQ(Shown(), QColor(Qt::blue));
+  }
 }
 
 }  // namespace

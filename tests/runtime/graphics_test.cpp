@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "internal/fonts.h"
-#include "internal/opaque_images.h"
 #include "internal/picture_image.h"
 #include "picture.h"
 
@@ -95,24 +94,6 @@ TEST(Graphics, DrawPictureOverTheWholePicture) {
   tile.Graphics().DrawPicture(holed, 0, 0);
   EXPECT_EQ(At(tile, 0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(At(tile, 8, 8), qRgb(255, 0, 0));
-}
-
-// An opaque picture drawn on again and again stays known opaque while many
-// small pictures are drawn and dropped meanwhile, as when the Dock picture
-// is patched from parts: it is then shared whole, not scanned or converted.
-TEST(Graphics, AKeptPictureStaysKnownOpaqueAmongManyDroppedOnes) {
-  Picture kept(32, 32);
-  kept.Graphics().ForeColor(RGB(255, 255, 255));
-  kept.Graphics().FillRect(0, 0, 32, 32);
-  for (int round = 0; round < 20; ++round) {
-    Picture part(4, 4);
-    part.Graphics().ForeColor(RGB(0, 0, 255));
-    part.Graphics().FillRect(0, 0, 4, 4);
-    for (int i = 0; i < 10; ++i) part.Graphics().FillRect(i % 4, 1, 1, 1);  // a text or so each
-    kept.Graphics().DrawPicture(part, round, round);
-    ASSERT_TRUE(KnownOpaque(ImageOf(kept))) << "round " << round;
-  }
-  EXPECT_FALSE(KnownOpaque(ImageOf(Picture(4, 4)))) << "a new picture is transparent";
 }
 
 TEST(Graphics, DrawPictureTakesTheSourceRectangle) {
