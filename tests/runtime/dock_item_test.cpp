@@ -115,6 +115,7 @@ TEST_F(DockItemTest, LoadApplicationIconTakesIconPngOfThePicturesFolder) {
 
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
+  QCoreApplication::processEvents();  // handed over from the event loop
   EXPECT_EQ(Shown(), QColor(Qt::yellow));
   EXPECT_EQ(ShownSizes(), std::vector<int>{32});
 }
@@ -132,6 +133,7 @@ TEST_F(DockItemTest, LoadApplicationIconPrefersTheSizedFiles) {
   }
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
+  QCoreApplication::processEvents();
 
   EXPECT_EQ(ShownSizes(), kTaskbarSizes);
   for (int size : kTaskbarSizes) {
@@ -166,12 +168,19 @@ TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
 
 // Work asked to wait for the first frame runs after it, in order, also when
 // no window is ever exposed; outside the event loop and once the frame is
-// out, it runs at once. A tile drawn by such a step is the icon that shows.
+// out, it runs at once. The own icon, asked for at start-up, goes first: the
+// tile drawn by such a step is the icon that shows, and the reset gives the
+// own icon back.
 TEST_F(DockItemTest, StepsAfterTheFirstFrameRunAfterIt) {
   std::vector<std::string> ran;
   AfterFirstFrame([&] { ran.push_back("at once"); });
   EXPECT_EQ(ran, std::vector<std::string>{"at once"});
 
+  QTemporaryDir pictures;
+  QImage own(32, 32, QImage::Format_ARGB32);
+  own.fill(Qt::yellow);
+  ASSERT_TRUE(own.save(pictures.filePath("icon.png")));
+  SetPictureFolder(pictures.path().toStdString());
   for (const bool exposed : {true, false}) {
     SCOPED_TRACE(exposed ? "a window shows" : "no window shows");
     WaitForFirstFrameAgain();
@@ -179,6 +188,7 @@ TEST_F(DockItemTest, StepsAfterTheFirstFrameRunAfterIt) {
     DockItem dock;
     QWidget window;
     std::vector<std::string> beforeTheFrame;
+    LoadApplicationIcon();  // as at start-up: its hand-over is asked for first
     InEventLoop(
         [&] {
           AfterFirstFrame([&] {
@@ -199,7 +209,7 @@ TEST_F(DockItemTest, StepsAfterTheFirstFrameRunAfterIt) {
     AfterFirstFrame([&] { ran.push_back("late"); });
     EXPECT_EQ(ran.back(), "late");
     dock.ResetIcon();
-    EXPECT_EQ(Shown(), QColor(Qt::blue));
+    EXPECT_EQ(Shown(), QColor(Qt::yellow));
   }
 }
 
