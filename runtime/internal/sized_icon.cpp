@@ -52,6 +52,13 @@ class SizedIconEngine : public QIconEngine {
     return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
 
+  // A taskbar picks from the sizes in device pixels, whatever the screen's
+  // scale: asked for a size at a scale, the icon gives that size itself, not
+  // one enlarged by the scale.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return pixmap(scale > 0 ? size / scale : size, mode, state);
+  }
+
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }

@@ -166,6 +166,29 @@ TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
   }
 }
 
+// A taskbar gets the sizes 256 down to 16 in device pixels also on a screen
+// scaled by 2 (the window system asks for each size at the screen's scale):
+// the drawn tile's and the own icon's.
+TEST_F(DockItemTest, TheSizesAreDevicePixelsOnAScaledScreen) {
+  QTemporaryDir pictures;
+  for (int size : kTaskbarSizes) {
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::yellow);
+    ASSERT_TRUE(icon.save(pictures.filePath(QStringLiteral("icon-%1.png").arg(size))));
+  }
+  SetPictureFolder(pictures.path().toStdString());
+  LoadApplicationIcon();
+  QCoreApplication::processEvents();
+  const QIcon own = QGuiApplication::windowIcon();
+  DockItem dock;
+  Paint(dock, RGB(255, 0, 0));
+  dock.UpdateNow();
+  const QIcon tile = QGuiApplication::windowIcon();
+  for (const QIcon& icon : {own, tile})
+    for (int size : kTaskbarSizes)
+      EXPECT_EQ(icon.pixmap(QSize(size, size), 2.0).size(), QSize(size, size)) << size;
+}
+
 // Work asked to wait for the first frame runs after it, in order, also when
 // no window is ever exposed; outside the event loop and once the frame is
 // out, it runs at once. The own icon, asked for at start-up, goes first: the
