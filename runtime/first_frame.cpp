@@ -15,23 +15,22 @@
 namespace rt {
 namespace {
 
+void FirstFrameOut();
+
 // Watches for the first exposure of a window. The window paints while that
 // event is handled, so the steps are queued behind it. Every call it has
 // pending goes with it.
 class FirstFrameWatch : public QObject {
  public:
-  explicit FirstFrameWatch(void (*out)()) : QObject(QCoreApplication::instance()), out_(out) {
+  FirstFrameWatch() : QObject(QCoreApplication::instance()) {
     QCoreApplication::instance()->installEventFilter(this);
-    QTimer::singleShot(500, this, out_);
+    QTimer::singleShot(500, this, &FirstFrameOut);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
-      QMetaObject::invokeMethod(this, out_, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &FirstFrameOut, Qt::QueuedConnection);
     return false;
   }
-
- private:
-  void (*out_)();
 };
 
 struct Waiting {
@@ -62,7 +61,7 @@ void AfterFirstFrame(std::function<void()> step) {
     return;
   }
   s.steps.push_back(std::move(step));
-  if (!s.watch) s.watch = new FirstFrameWatch(&FirstFrameOut);
+  if (!s.watch) s.watch = new FirstFrameWatch;
 }
 
 void WaitForFirstFrameAgain() {
