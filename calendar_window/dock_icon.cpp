@@ -1,6 +1,8 @@
 // The Dock icon (the taskbar icon elsewhere): the month as the window shows
 // it, or today's date, day or weekday in large type, over the background
 // colour, with the emblem in the bottom-right corner. Drawn anew each time.
+#include <string>
+
 #include "app.h"
 #include "date.h"
 #include "dock_item.h"
