@@ -70,7 +70,8 @@ wait_for_icon() {
 }
 
 # Every size shows the drawing: its corner is the stored background colour,
-# which the program's own icon does not have. $2 names what to say when not.
+# which the program's own icon does not have. When not, WHY says where.
+WHY=""
 shows_drawing() {
   local size corner want
   want=$(printf '%02X%02X%02X' "${BACK[@]}")
