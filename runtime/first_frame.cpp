@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "handlers.h"
+#include "internal/seams.h"
 
 namespace rt {
 namespace {
@@ -64,7 +65,7 @@ void AfterFirstFrame(std::function<void()> step) {
   if (!s.watch) s.watch = new FirstFrameWatch;
 }
 
-void WaitForFirstFrameAgain() {
+void seams::ForgetFirstFrame() {
   Waiting& s = State();
   delete s.watch;
   s.steps.clear();

@@ -12,7 +12,4 @@ namespace rt {
 // another desktop) holds nothing back for long.
 void AfterFirstFrame(std::function<void()> step);
 
-// For tests: start again as before the first frame.
-void WaitForFirstFrameAgain();
-
 }  // namespace rt
