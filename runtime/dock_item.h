@@ -29,14 +29,12 @@ class DockItem {
   // UpdateNow that replaced it).
   void ResetIcon();
 
-  // The tile as drawn so far.
+  // For tests: the tile as drawn so far, how many times UpdateNow has shown
+  // it and ResetIcon been asked, and whether the drawing shows now.
   const Picture& Tile() const { return *tile_; }
-  // How many times UpdateNow has shown the tile.
   Int64 Updates() const { return updates_; }
-
-  // For tests.
-  bool ShowsDrawing() const { return showsDrawing_; }
   Int64 Resets() const { return resets_; }
+  bool ShowsDrawing() const { return showsDrawing_; }
 
  private:
   struct Icons;
