@@ -70,34 +70,39 @@ wait_for_icon() {
 }
 
 # Every size shows the drawing: its corner is the stored background colour,
-# which the program's own icon does not have. When not, WHY says where.
+# which the program's own icon does not have, and it is no rounding of the
+# program's own icon. When not, WHY says where.
 WHY=""
 shows_drawing() {
-  local size corner want
-  want=$(printf '%02X%02X%02X' "${BACK[@]}")
+  local size corner channel
   for size in $SIZES; do
-    corner=$(convert "$1-$size.png" -format '%[hex:p{0,0}]' info:)
-    corner=${corner:0:6} # without the alpha, where there is one
-    [ "$corner" = "$want" ] || { WHY="size $size shows #$corner at its corner, not the drawn background #$want"; return 1; }
-    (($(pixel_difference "$1-$size.png" "$pictures/icon-$size.png") > 0)) ||
+    read -r -a corner < <(convert "$1-$size.png" \
+      -format '%[fx:round(255 * p{0,0}.r)] %[fx:round(255 * p{0,0}.g)] %[fx:round(255 * p{0,0}.b)]' info:)
+    for channel in 0 1 2; do
+      ((${corner[channel]} - ${BACK[channel]} <= PIXEL_TOLERANCE && ${BACK[channel]} - ${corner[channel]} <= PIXEL_TOLERANCE)) ||
+        { WHY="size $size shows (${corner[*]}) at its corner, not the drawn background (${BACK[*]})"; return 1; }
+    done
+    (($(pixels_beyond_rounding "$1-$size.png" "$pictures/icon-$size.png") > 0)) ||
       { WHY="size $size is the program's own icon"; return 1; }
   done
 }
 expect_drawing() { shows_drawing "$1" || fail "$1: $WHY"; }
 
-# Every size differs from the same size of $1.
+# Every size of $2 differs from the same size of $1 beyond rounding.
 expect_changed() {
   local size
   for size in $SIZES; do
-    (($(pixel_difference "$1-$size.png" "$2-$size.png") > 0)) || fail "$2: size $size did not change from $1"
+    (($(pixels_beyond_rounding "$1-$size.png" "$2-$size.png") > 0)) || fail "$2: size $size did not change from $1"
   done
 }
 
+# Every size is the program's own icon, up to the rounding of its way to the
+# window system.
 expect_own_icon() {
-  local size
+  local size off
   for size in $SIZES; do
-    (($(pixel_difference "$1-$size.png" "$pictures/icon-$size.png") == 0)) ||
-      fail "$1: size $size is not the program's own icon"
+    off=$(pixels_beyond_rounding "$1-$size.png" "$pictures/icon-$size.png")
+    ((off == 0)) || fail "$1: size $size is not the program's own icon ($off pixels differ beyond rounding)"
   done
 }
 
@@ -145,6 +150,7 @@ note "turned off, the window shows the program's own icon"
 click_at "$settings" "${DOCK_BOX[@]}"
 wait_for_icon "$win" "$shots/on-again"
 expect_drawing "$shots/on-again"
+# The same drawing handed over by the same path: equal to the pixel.
 (($(pixel_difference "$shots/next-day-256.png" "$shots/on-again-256.png") == 0)) ||
   fail "turned on again, the icon is not the weekday drawing it showed before"
 note "turned on again, the drawing is back"

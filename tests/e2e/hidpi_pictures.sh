@@ -37,9 +37,10 @@ expected_row @2x 2 "$E2E_TMP/shots/sharp.png"
 expected_row "" 1 "$E2E_TMP/shots/row-1x.png"
 convert "$E2E_TMP/shots/row-1x.png" -scale 200% "$E2E_TMP/shots/doubled.png"
 
-off=$(pixel_difference "$shown" "$E2E_TMP/shots/sharp.png")
+# Qt blends the pictures onto the window as ImageMagick does above, up to rounding.
+off=$(pixels_beyond_rounding "$shown" "$E2E_TMP/shots/sharp.png")
 ((off == 0)) || fail "the top row differs from the 2x pictures in $off pixels"
-steps=$(pixel_difference "$shown" "$E2E_TMP/shots/doubled.png")
+steps=$(pixels_beyond_rounding "$shown" "$E2E_TMP/shots/doubled.png")
 ((steps > 100)) || fail "the top row is the 1x pictures doubled (only $steps pixels differ)"
 note "the top row is the 2x pictures; $steps pixels differ from the 1x ones doubled"
 echo "PASS"

@@ -266,6 +266,36 @@ pixel_difference() {
   echo "$diff"
 }
 
+# A picture that passed through a conversion or a scaling on its way (a
+# pixmap's premultiplied alpha, smooth scaling, blending onto the window, a
+# window system's icon property) comes back only up to rounding, and how it
+# rounds depends on the machine. Two such pictures are the same when no
+# channel of any pixel differs by more than this many levels of 255, colour
+# taken premultiplied by alpha, as it is blended: so the colour of a nearly
+# transparent pixel, which the round trip may move far, weighs what it shows.
+PIXEL_TOLERANCE=2
+
+# The picture $1 as one grey strip in $2: red, green and blue premultiplied
+# by alpha, then alpha, side by side.
+premultiplied_strip() {
+  convert "$1" -alpha on \( -clone 0 -background black -alpha remove -alpha off -separate \) \
+    \( -clone 0 -alpha extract \) -delete 0 +append "$2"
+}
+
+# Prints how many pixels of pictures $1 and $2 differ beyond rounding
+# (PIXEL_TOLERANCE); pictures of different sizes fail the test.
+pixels_beyond_rounding() {
+  local a="$E2E_TMP/rounding-a.png" b="$E2E_TMP/rounding-b.png" threshold
+  premultiplied_strip "$1" "$a" || fail "could not read $1"
+  premultiplied_strip "$2" "$b" || fail "could not read $2"
+  [ "$(identify -format %wx%h "$a")" = "$(identify -format %wx%h "$b")" ] || fail "$1 and $2 differ in size"
+  threshold=$(awk -v t="$PIXEL_TOLERANCE" 'BEGIN { print (t + 0.5) * 100 / 255 }')
+  # The largest difference of the four channels, pixel by pixel; white where
+  # it is beyond the tolerance.
+  convert "$a" "$b" -compose difference -composite -crop 4x1@ +repage -evaluate-sequence max \
+    -threshold "$threshold%" -format '%[fx:round(mean * w * h)]' info:
+}
+
 # Waits up to $1 seconds for the program to end and sets EXIT_STATUS to its
 # exit status. Not for a subshell: only this shell can wait for its child.
 EXIT_STATUS=""

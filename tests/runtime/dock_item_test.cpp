@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,16 @@ QIcon Filled(const QColor& c) {
   QPixmap pixmap(64, 64);
   pixmap.fill(c);
   return QIcon(pixmap);
+}
+
+// The tile reaches the icon scaled down smoothly, through premultiplied
+// pixmaps: its colours come back up to rounding, which differs from machine
+// to machine, so they are compared with this many levels of 255 to spare.
+constexpr int kRoundingLevels = 2;
+
+bool SameUpToRounding(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= kRoundingLevels && std::abs(a.green() - b.green()) <= kRoundingLevels &&
+         std::abs(a.blue() - b.blue()) <= kRoundingLevels && std::abs(a.alpha() - b.alpha()) <= kRoundingLevels;
 }
 
 // The colour in the middle of the application's icon as it now shows.
@@ -87,12 +98,12 @@ TEST_F(DockItemTest, UpdateNowShowsTheDrawingAndResetIconTheOwnIcon) {
 
   dock.UpdateNow();
   EXPECT_TRUE(dock.ShowsDrawing());
-  EXPECT_EQ(Shown(), QColor(Qt::red));
+  EXPECT_PRED2(SameUpToRounding, Shown(), QColor(Qt::red));
 
   // A redraw replaces the drawing; the reset still finds the own icon.
   Paint(dock, RGB(0, 255, 0));
   dock.UpdateNow();
-  EXPECT_EQ(Shown(), QColor(Qt::green));
+  EXPECT_PRED2(SameUpToRounding, Shown(), QColor(Qt::green));
   EXPECT_EQ(dock.Updates(), 2);
 
   dock.ResetIcon();
@@ -162,7 +173,7 @@ TEST_F(DockItemTest, UpdateNowHandsOverTheTileAtTheTaskbarSizes) {
     const QColor stripes = shown.pixelColor(size / 2, size / 4);
     EXPECT_NEAR(stripes.red(), 128, 8) << size;
     EXPECT_NEAR(stripes.blue(), 128, 8) << size;
-    EXPECT_EQ(shown.pixelColor(size / 2, size * 3 / 4), QColor(Qt::blue)) << size;
+    EXPECT_PRED2(SameUpToRounding, shown.pixelColor(size / 2, size * 3 / 4), QColor(Qt::blue)) << size;
   }
 }
 
