@@ -2,7 +2,10 @@
 # A distribution builds with the tests on but without the test tools: each
 # end-to-end and install test that needs Xvfb or xdotool is skipped, saying
 # which one is missing, and CTest passes. Runs those tests through CTest with
-# a PATH that has every program but the one left out.
+# a PATH that has every program but the one left out. The tests look for
+# Xvfb first, so leaving out one tool proves something only while the other
+# is there; where the caller's PATH lacks both, nothing is left to prove here
+# (the window tests of the same run are skipped for it) and this one skips.
 # Usage: without_tools.sh path/to/ctest build-dir
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -32,7 +35,15 @@ cp "$build/tests/e2e/CTestTestfile.cmake" "$tests/e2e/"
 cp "$build/tests/install/CTestTestfile.cmake" "$tests/install/"
 printf 'subdirs("e2e")\nsubdirs("install")\n' >"$tests/CTestTestfile.cmake"
 
-for missing in Xvfb xdotool; do
+TOOLS=(Xvfb xdotool)
+proved=0
+for missing in "${TOOLS[@]}"; do
+  for other in "${TOOLS[@]}"; do
+    if [ "$other" != "$missing" ] && ! command -v "$other" >/dev/null; then
+      note "without $missing: not tried, since $other is missing as well"
+      continue 2
+    fi
+  done
   note "without $missing"
   path_without "$missing" "$E2E_TMP/bin-$missing"
   log="$E2E_TMP/ctest-$missing.log"
@@ -43,5 +54,7 @@ for missing in Xvfb xdotool; do
   others=$(grep -v ' e2e_no_display \.' <<<"$ran" | grep -v '\*Skipped ' || true)
   [ -z "$others" ] || { cat "$log" >&2; fail "not skipped without $missing: $others"; }
   grep -q "SKIP: $missing is not installed" "$log" || { cat "$log" >&2; fail "no test said that $missing is missing"; }
+  proved=$((proved + 1))
 done
+((proved > 0)) || skip "Xvfb and xdotool are both missing, so no run can leave out just one of them"
 echo "PASS"
