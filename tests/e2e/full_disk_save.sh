@@ -12,8 +12,10 @@ tarv=${1:?usage: $0 path/to/tarv}
 
 if [ -z "${TARV_E2E_PRIVATE_MOUNTS:-}" ]; then
   command -v unshare >/dev/null || skip "unshare is not installed"
-  unshare --mount --propagation private true 2>/dev/null ||
-    skip "no private mount namespace here (it needs root, or CAP_SYS_ADMIN)"
+  # It needs root or CAP_SYS_ADMIN, and a root folder that is a mount point
+  # (in a chroot it may be none); unshare says which it lacks.
+  refusal=$(unshare --mount --propagation private true 2>&1) ||
+    skip "cannot make a private mount namespace: ${refusal:-unshare failed}"
   TARV_E2E_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
 fi
 

@@ -3,12 +3,13 @@
 # software centre accept, with every name a desktop looks for being the one
 # application id, the icon in every theme size and a manual page, and the
 # installed program, started from an unrelated folder, finds its pictures.
-# Usage: install_tree.sh path/to/build-dir path/to/build-dir/tarv
+# Usage: install_tree.sh path/to/build-dir path/to/build-dir/tarv docdir
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-build=${1:?usage: $0 build-dir path/to/tarv}
-built_tarv=${2:?usage: $0 build-dir path/to/tarv}
+build=${1:?usage: $0 build-dir path/to/tarv docdir}
+built_tarv=${2:?usage: $0 build-dir path/to/tarv docdir}
+docdir=${3:?usage: $0 build-dir path/to/tarv docdir} # relative to the prefix
 
 need_tools desktop-file-validate appstreamcli identify xprop man
 e2e_setup
@@ -18,6 +19,9 @@ DESTDIR="$dest" cmake --install "$build" --prefix /usr >"$E2E_TMP/install.log" 2
   { cat "$E2E_TMP/install.log" >&2; fail "cmake --install failed"; }
 usr="$dest/usr"
 [ -x "$usr/bin/tarv" ] || fail "no program at usr/bin/tarv"
+
+# The licence, in the documentation folder the build was configured with.
+cmp -s "$(dirname "$0")/../../LICENSE" "$usr/$docdir/LICENSE" || fail "LICENSE is not installed in usr/$docdir"
 
 pictures="$usr/share/tarv/pictures"
 for name in BakYea BakYea2 BakMon BakMon2 Reset Reset2 NextMon NextMon2 NextYea NextYea2 \
