@@ -29,7 +29,7 @@ class FolderItem {
   std::string NativePath() const { return path_.string(); }
 
   // See TextOutputStream: makes the missing folders on the way (0700); the
-  // new file replaces the old one only at Close().
+  // new file replaces the old one only at Close(), through symbolic links.
   Ref<TextOutputStream> CreateTextFile() const;
   // See TextInputStream: only a regular file, at most its first 64 KiB.
   Ref<TextInputStream> OpenAsTextFile() const;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -91,6 +92,27 @@ void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
   }
 }
 
+// As many links as Linux follows in one path before it calls it a loop.
+constexpr int kMaxLinks = 40;
+
+// The file a save of `file` replaces: the end of its chain of symbolic links,
+// so that the links stay (a dotfile manager keeps settings as a link into the
+// user's own folder), or `file` itself when it is no link or its chain ends
+// in something other than a file or nothing. Nullopt for a loop of links.
+std::optional<fs::path> SaveTarget(const fs::path& file) {
+  fs::path at = file;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) return at;  // a dangling link's target is made
+    if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode) ? at : file;
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) return at;
+    at = at.parent_path() / next;  // an absolute `next` stands alone
+  }
+  return std::nullopt;
+}
+
 bool WriteAll(int fd, const char* p, std::size_t n) {
   while (n > 0) {
     const ssize_t done = Injected(FileStep::Write) ? -1 : ::write(fd, p, n);
@@ -155,14 +177,16 @@ struct TextOutputStream::Impl {
 };
 
 Ref<TextOutputStream> TextOutputStream::Create(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!MakeFolders(folder) || IsFolder(file)) return nullptr;
-  RemoveLeftovers(folder, file);
+  const std::optional<fs::path> target = SaveTarget(file);
+  if (!target) return nullptr;
+  const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
+  if (!MakeFolders(folder) || IsFolder(*target)) return nullptr;
+  RemoveLeftovers(folder, *target);
   auto impl = std::make_unique<Impl>();
-  impl->target = file;
+  impl->target = *target;
   // mkostemp opens with O_EXCL and mode 0600: a settings file is the user's
   // own, and it lies in a private folder anyway.
-  std::string temp = (folder / (TempPrefix(file) + "XXXXXX")).string();
+  std::string temp = (folder / (TempPrefix(*target) + "XXXXXX")).string();
   impl->fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (impl->fd < 0) return nullptr;
   impl->temp = temp;

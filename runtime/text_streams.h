@@ -16,13 +16,20 @@ namespace rt {
 // step is checked; when one fails, or the stream is dropped without Close(),
 // the temporary file is removed and the old file stays byte for byte, so a
 // half-written file never replaces a good one.
+//
+// A symbolic link is written through: the file at the end of its chain of
+// links is the one replaced (or made, when the link dangles), so the links
+// stay. A link to something other than a file (a device, a FIFO) is itself
+// replaced, and nothing is written through it. A hard link is separated from
+// its other names, as any replacing rename separates it.
 class TextOutputStream {
  public:
-  // Makes the missing folders on the way to `file` (mode 0700, as per-user
+  // Makes the missing folders on the way to the file (mode 0700, as per-user
   // settings folders ought to be) and removes the temporary files that an
-  // interrupted save of this file left, once older than a minute (a younger
-  // one may be another copy's save). Nil when the file cannot be made: a file
-  // in a folder's place, no permission, a folder named `file`.
+  // interrupted save of this file left beside it, once older than a minute (a
+  // younger one may be another copy's save). Nil when the file cannot be made:
+  // a file in a folder's place, no permission, a folder named `file`, a loop
+  // of links.
   static Ref<TextOutputStream> Create(const std::filesystem::path& file);
 
   struct Impl;
