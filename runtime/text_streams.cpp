@@ -92,6 +92,42 @@ void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
   }
 }
 
+// Opens the regular file at `path` to read it: a descriptor, or -1. With -1,
+// `error` is 0 when there is no file to read (nothing there, a dangling link,
+// a folder, a FIFO, a device) and the errno of a file that may be there but
+// cannot be read. Looked at before opening, so that no device is ever opened,
+// and again after, in case the path changed in between. O_NONBLOCK: a FIFO
+// put there after the first look opens at once instead of waiting for a writer.
+int OpenToRead(const fs::path& path, int& error) {
+  error = 0;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) error = errno;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) return -1;
+  const int fd =
+      Injected(FileStep::Read) ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// 0 when `path` holds a file that can be read, or no file at all.
+int WhyUnreadable(const fs::path& path) {
+  int error = 0;
+  const Descriptor probe(OpenToRead(path, error));
+  char first = 0;
+  if (probe.get() >= 0 && ::read(probe.get(), &first, 1) < 0) error = errno;
+  return error;
+}
+
 // As many links as Linux follows in one path before it calls it a loop.
 constexpr int kMaxLinks = 40;
 
@@ -179,6 +215,7 @@ struct TextOutputStream::Impl {
 Ref<TextOutputStream> TextOutputStream::Create(const fs::path& file) {
   const std::optional<fs::path> target = SaveTarget(file);
   if (!target) return nullptr;
+  if (WhyUnreadable(*target) != 0) return nullptr;
   const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
   if (!MakeFolders(folder) || IsFolder(*target)) return nullptr;
   RemoveLeftovers(folder, *target);
@@ -211,20 +248,20 @@ void TextOutputStream::Close() {
   }
 }
 
-Ref<TextInputStream> TextInputStream::Open(const fs::path& file) {
-  // Looked at before opening, so that no device is ever opened, and again
-  // after, in case the path changed in between. O_NONBLOCK: a FIFO put there
-  // after the first look opens at once instead of waiting for a writer.
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+Ref<TextInputStream> TextInputStream::Open(const fs::path& file, int* error) {
+  int why = 0;
+  Descriptor fd(OpenToRead(file, why));
+  if (error) *error = why;
+  if (fd.get() < 0) return nullptr;
   std::string bytes(kReadLimit, '\0');
   std::size_t got = 0;
   while (got < kReadLimit) {
     const ssize_t n = ::read(fd.get(), bytes.data() + got, kReadLimit - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return nullptr;
+    if (n < 0) {
+      if (error) *error = errno;
+      return nullptr;
+    }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }

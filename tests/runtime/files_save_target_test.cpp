@@ -1,5 +1,5 @@
 // What a save replaces: through symbolic links, the file at their end, so
-// that the links stay.
+// that the links stay; and never a file that is there but cannot be read.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -140,6 +140,47 @@ TEST_F(SaveTargetTest, SaveThroughLinksFailsLikeAnySave) {
     const auto before = Tree();
     SetFileFault(c.fault);
     EXPECT_FALSE(Saves(FolderItem(Link())));
+    SetFileFault({});
+    EXPECT_EQ(Tree(), before);
+  }
+}
+
+// A file that is there but cannot be read is told apart from no file at
+// all, which the opening passes over in silence; and a save never replaces
+// it, since what it holds could not be known. Root reads any file, so the
+// seam stands in for the missing permission (for others chmod does it too).
+TEST_F(SaveTargetTest, AFileThatCannotBeReadIsToldAndNeverReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    FileFault fault;
+    int error;
+  };
+  const Case cases[] = {
+      {"no file", [] {}, {}, 0},
+      {"dangling link", [&] { fs::create_symlink("nowhere", Link()); }, {}, 0},
+      {"folder", [&] { fs::create_directory(Link()); }, {}, 0},
+      {"no permission",
+       [&] {
+         Write(Link(), kOld);
+         fs::permissions(Link(), fs::perms::none);
+       },
+       {FileStep::Read, 1, EACCES}, EACCES},
+      {"link to itself", [&] { fs::create_symlink("Tarv prefs", Link()); }, {}, ELOOP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    c.make();
+    FolderItem item(Link());
+    SetFileFault(c.fault);
+    EXPECT_FALSE(item.OpenAsTextFile());
+    EXPECT_EQ(item.LastErrorCode(), c.error);
+    if (c.error == 0) continue;  // nothing to lose: a save puts its file there, as ever
+
+    const auto before = Tree();
+    SetFileFault(c.fault);
+    EXPECT_FALSE(Saves(item));
     SetFileFault({});
     EXPECT_EQ(Tree(), before);
   }
