@@ -24,10 +24,6 @@ ln -s tarv/prefs "$dotfiles/current"
 start_app "$tarv"
 win=$(wait_for_window "")
 wait_for_size "$win" 102x114
-settled_screenshot "$win" "$E2E_TMP/shots/start.png"
-green=$(count_colour "$E2E_TMP/shots/start.png" '#008000')
-((green > 102 * 114 / 2)) || fail "the window is not the stored green ($green pixels): the link was not read"
-
 note "into the small form, then Ctrl+Q"
 click_at "$win" "${SHRINK[@]}"
 wait_for_size "$win" 19x14
@@ -35,10 +31,15 @@ xdotool windowfocus --sync "$win" key ctrl+q
 wait_for_exit 5
 ((EXIT_STATUS == 0)) || { app_log; fail "the program quit with status $EXIT_STATUS"; }
 
-[ -L "$prefs_dir/Tarv prefs" ] || fail "the settings file is no longer a link: $(ls -l "$prefs_dir")"
-[ "$(readlink "$prefs_dir/Tarv prefs")" = ../../dotfiles/current ] || fail "the link points elsewhere now"
-[ -L "$dotfiles/current" ] && [ "$(readlink "$dotfiles/current")" = tarv/prefs ] ||
-  fail "the second link changed: $(ls -l "$dotfiles")"
+# $1 is still a link to $2.
+expect_link() {
+  if [ ! -L "$1" ] || [ "$(readlink "$1")" != "$2" ]; then
+    fail "$1 is no longer a link to $2: $(ls -l "$1")"
+  fi
+}
+expect_link "$prefs_dir/Tarv prefs" ../../dotfiles/current
+expect_link "$dotfiles/current" tarv/prefs
+# The stored colour and opacity are in the save: read through the links, then written through them.
 mapfile -t lines <"$stored"
 [ "${lines[*]}" = "200 300 0 128 0 True 90 False 0" ] || fail "the dotfile holds: ${lines[*]}"
 [ "$(stat -c %a "$stored")" = 640 ] || fail "the dotfile's mode is $(stat -c %a "$stored"), not 640"

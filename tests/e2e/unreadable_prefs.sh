@@ -21,10 +21,11 @@ mkdir -p "$prefs_dir"
 printf '%s\n' 200 300 0 128 0 False 90 False 0 >"$prefs"
 if ((EUID == 0)); then
   need_tools setpriv
+  id nobody >/dev/null 2>&1 || skip "there is no user nobody to run the program as"
   chmod 600 "$prefs"
   # The home and everything in it is nobody's, but for root's settings file.
   chmod 711 "$E2E_TMP"
-  chown -R nobody "$HOME" "$XDG_RUNTIME_DIR"
+  chown -R nobody "$HOME" "$XDG_RUNTIME_DIR" 2>/dev/null || skip "root cannot give files to nobody here"
   chown root "$prefs"
   as_user=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
   note "the program runs as nobody; the settings file is root's, mode 600"
@@ -52,20 +53,16 @@ settled_screenshot "$win" "$E2E_TMP/shots/start.png"
 white=$(count_colour "$E2E_TMP/shots/start.png" '#FFFFFF')
 ((white > 102 * 114 / 2)) || fail "the window is not the defaults' white ($white pixels)"
 said=$(cat "$E2E_TMP/app.log")
-[[ $said == *"$prefs ("*")"* ]] && (($(wc -l <"$E2E_TMP/app.log") == 1)) ||
-  { app_log; fail "the program did not say once that it cannot read $prefs"; }
+if [[ $said != *"$prefs ("*")"* ]] || (($(wc -l <"$E2E_TMP/app.log") != 1)); then
+  app_log
+  fail "the program did not say once that it cannot read $prefs"
+fi
 note "it said: $said"
 
 note "into the small form, then Ctrl+Q"
 click_at "$win" "${SHRINK[@]}"
 wait_for_size "$win" 19x14
-xdotool windowfocus --sync "$win" key ctrl+q
-box=$(wait_for_other_window "$win" "message box saying the settings were not saved")
-settled_screenshot "$box" "$E2E_TMP/shots/message.png"
-kill -0 "$APP_PID" 2>/dev/null || fail "the program quit without telling that the settings were not saved"
-xdotool windowfocus --sync "$box" key Return
-wait_for_exit 5
-((EXIT_STATUS == 0)) || { app_log; fail "the program quit with status $EXIT_STATUS"; }
+quit_past_save_failed_box "$win"
 expect_file_kept
 
 note "SIGTERM: the failed save is a line on standard error"
