@@ -4,6 +4,10 @@
 //   6 small form "True"/"False"         7 opacity percent
 //   8 Dock date "True"/"False"          9 Dock style 0..3
 // Lines 1 and 2 are the calendar form's position, whatever form is shown.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "application.h"
 #include "dialogs.h"
 #include "folder_item.h"
@@ -27,6 +31,16 @@ rt::Ref<rt::FolderItem> PrefsFileOrNil() {
   } catch (const rt::NilObjectException&) {
     return nullptr;
   }
+}
+
+// The settings are there but out of reach (no permission, as after a start
+// with sudo): the defaults stand, and a save will leave the file alone, so
+// say why rather than let the settings seem lost.
+void WarnUnreadable(const rt::FolderItem& file) {
+  const std::string line = "Tarv cannot read its settings file " + file.NativePath() + " (" +
+                           std::strerror(file.LastErrorCode()) +
+                           "): it starts with its defaults and does not save over that file.\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 const char* Word(bool b) { return b ? "True" : "False"; }
@@ -71,7 +85,10 @@ void Window1::Read_Prefs(Int64& red, Int64& green, Int64& blue) {
   rt::Ref<rt::FolderItem> file = PrefsFileOrNil();
   if (!file) return;
   rt::Ref<rt::TextInputStream> in = file->OpenAsTextFile();
-  if (!in) return;
+  if (!in) {
+    if (file->LastErrorCode() != 0) WarnUnreadable(*file);
+    return;
+  }
   Win_Top = Number(*in);
   Win_Left = Number(*in);
   red = Number(*in);

@@ -90,7 +90,7 @@ bool FolderItem::Directory() const {
 
 Ref<TextOutputStream> FolderItem::CreateTextFile() const { return TextOutputStream::Create(path_); }
 
-Ref<TextInputStream> FolderItem::OpenAsTextFile() const { return TextInputStream::Open(path_); }
+Ref<TextInputStream> FolderItem::OpenAsTextFile() { return TextInputStream::Open(path_, &last_error_); }
 
 std::string FolderItem::MacCreator() const { return ReadCode(path_.string(), Code::Creator); }
 void FolderItem::MacCreator(const std::string& code) { WriteCode(path_.string(), Code::Creator, code); }

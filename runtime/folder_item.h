@@ -29,10 +29,16 @@ class FolderItem {
   std::string NativePath() const { return path_.string(); }
 
   // See TextOutputStream: makes the missing folders on the way (0700); the
-  // new file replaces the old one only at Close().
+  // new file replaces the old one only at Close(), through symbolic links;
+  // nil for a file that is there but cannot be read, which is never replaced.
   Ref<TextOutputStream> CreateTextFile() const;
   // See TextInputStream: only a regular file, at most its first 64 KiB.
-  Ref<TextInputStream> OpenAsTextFile() const;
+  // Sets LastErrorCode.
+  Ref<TextInputStream> OpenAsTextFile();
+  // Why the last OpenAsTextFile gave nil although a file may be there (an
+  // errno: no permission, a loop of links, a failing disk); 0 after a
+  // success and when there was no file to read.
+  int LastErrorCode() const { return last_error_; }
 
   // The file's four-character Mac creator and type codes. Where the file
   // system keeps no such codes, setting does nothing and reading gives "".
@@ -44,6 +50,7 @@ class FolderItem {
  private:
   std::filesystem::path path_;
   std::map<std::string, std::filesystem::path> aliases_;
+  int last_error_ = 0;
 };
 
 }  // namespace rt

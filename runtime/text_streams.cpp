@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -91,6 +92,63 @@ void RemoveLeftovers(const fs::path& folder, const fs::path& file) {
   }
 }
 
+// Opens the regular file at `path` to read it: a descriptor, or -1. With -1,
+// `error` is 0 when there is no file to read (nothing there, a dangling link,
+// a folder, a FIFO, a device) and the errno of a file that may be there but
+// cannot be read. Looked at before opening, so that no device is ever opened,
+// and again after, in case the path changed in between. O_NONBLOCK: a FIFO
+// put there after the first look opens at once instead of waiting for a writer.
+int OpenToRead(const fs::path& path, int& error) {
+  error = 0;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) error = errno;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) return -1;
+  const int fd =
+      Injected(FileStep::Read) ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// 0 when `path` holds a file that can be read, or no file at all.
+int WhyUnreadable(const fs::path& path) {
+  int error = 0;
+  const Descriptor probe(OpenToRead(path, error));
+  char first = 0;
+  if (probe.get() >= 0 && ::read(probe.get(), &first, 1) < 0) error = errno;
+  return error;
+}
+
+// As many links as Linux follows in one path before it calls it a loop.
+constexpr int kMaxLinks = 40;
+
+// The file a save of `file` replaces: the end of its chain of symbolic links,
+// so that the links stay (a dotfile manager keeps settings as a link into the
+// user's own folder), or `file` itself when it is no link or its chain ends
+// in something other than a file or nothing. Nullopt for a loop of links.
+std::optional<fs::path> SaveTarget(const fs::path& file) {
+  fs::path at = file;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) return at;  // a dangling link's target is made
+    if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode) ? at : file;
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) return at;
+    at = at.parent_path() / next;  // an absolute `next` stands alone
+  }
+  return std::nullopt;
+}
+
 bool WriteAll(int fd, const char* p, std::size_t n) {
   while (n > 0) {
     const ssize_t done = Injected(FileStep::Write) ? -1 : ::write(fd, p, n);
@@ -155,14 +213,17 @@ struct TextOutputStream::Impl {
 };
 
 Ref<TextOutputStream> TextOutputStream::Create(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  if (!MakeFolders(folder) || IsFolder(file)) return nullptr;
-  RemoveLeftovers(folder, file);
+  const std::optional<fs::path> target = SaveTarget(file);
+  if (!target) return nullptr;
+  if (WhyUnreadable(*target) != 0) return nullptr;
+  const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
+  if (!MakeFolders(folder) || IsFolder(*target)) return nullptr;
+  RemoveLeftovers(folder, *target);
   auto impl = std::make_unique<Impl>();
-  impl->target = file;
+  impl->target = *target;
   // mkostemp opens with O_EXCL and mode 0600: a settings file is the user's
   // own, and it lies in a private folder anyway.
-  std::string temp = (folder / (TempPrefix(file) + "XXXXXX")).string();
+  std::string temp = (folder / (TempPrefix(*target) + "XXXXXX")).string();
   impl->fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (impl->fd < 0) return nullptr;
   impl->temp = temp;
@@ -187,20 +248,20 @@ void TextOutputStream::Close() {
   }
 }
 
-Ref<TextInputStream> TextInputStream::Open(const fs::path& file) {
-  // Looked at before opening, so that no device is ever opened, and again
-  // after, in case the path changed in between. O_NONBLOCK: a FIFO put there
-  // after the first look opens at once instead of waiting for a writer.
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+Ref<TextInputStream> TextInputStream::Open(const fs::path& file, int* error) {
+  int why = 0;
+  Descriptor fd(OpenToRead(file, why));
+  if (error) *error = why;
+  if (fd.get() < 0) return nullptr;
   std::string bytes(kReadLimit, '\0');
   std::size_t got = 0;
   while (got < kReadLimit) {
     const ssize_t n = ::read(fd.get(), bytes.data() + got, kReadLimit - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return nullptr;
+    if (n < 0) {
+      if (error) *error = errno;
+      return nullptr;
+    }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }

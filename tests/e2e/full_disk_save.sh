@@ -38,13 +38,7 @@ note "$(df -h --output=size,used,avail "$XDG_CONFIG_HOME" | tail -1)"
 start_app "$tarv"
 win=$(wait_for_window "")
 settled_screenshot "$win" "$E2E_TMP/shots/start.png"
-xdotool windowfocus --sync "$win" key ctrl+q
-box=$(wait_for_other_window "$win" "message box saying the settings were not saved")
-settled_screenshot "$box" "$E2E_TMP/shots/message.png"
-kill -0 "$APP_PID" 2>/dev/null || fail "the program quit without telling that the settings were not saved"
-xdotool windowfocus --sync "$box" key Return
-wait_for_exit 5
-((EXIT_STATUS == 0)) || { app_log; fail "the program quit with status $EXIT_STATUS"; }
+quit_past_save_failed_box "$win"
 
 cmp "$E2E_TMP/prefs.before" "$prefs" || fail "the settings file changed: $(od -c "$prefs" | head -5)"
 [ "$(ls -A "$prefs_dir")" = "Tarv prefs" ] || fail "left beside the settings: $(ls -A "$prefs_dir")"

@@ -182,6 +182,20 @@ wait_for_other_window() {
   fail "no $what within 5s"
 }
 
+# Ctrl+Q in window $1 where the save cannot work: the message box saying so
+# shows while the program waits (a screenshot of it goes to shots/), Return
+# closes it, and the program then quits cleanly.
+quit_past_save_failed_box() {
+  local win=$1 box
+  xdotool windowfocus --sync "$win" key ctrl+q
+  box=$(wait_for_other_window "$win" "message box saying the settings were not saved")
+  settled_screenshot "$box" "$E2E_TMP/shots/message.png"
+  kill -0 "$APP_PID" 2>/dev/null || fail "the program quit without telling that the settings were not saved"
+  xdotool windowfocus --sync "$box" key Return
+  wait_for_exit 5
+  ((EXIT_STATUS == 0)) || { app_log; fail "the program quit with status $EXIT_STATUS"; }
+}
+
 window_title() {
   xdotool getwindowname "$1"
 }

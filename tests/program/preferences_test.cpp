@@ -3,9 +3,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "app.h"
 #include "calendar_fixture.h"
@@ -159,6 +161,39 @@ TEST_F(PreferencesTest, SaveThatCannotReplaceLeavesWhatIsThere) {
   EXPECT_TRUE(std::filesystem::is_directory(PrefsFile()));
   EXPECT_TRUE(std::filesystem::exists(PrefsFile() / "keep"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PrefsFolder()), {}), 1);
+}
+
+// Settings out of reach (no permission, as after a start with sudo): the
+// window opens with the defaults and says once on standard error which file
+// it cannot read and why; a save then says it could not save and leaves the
+// file byte for byte. Root reads any file, so the seam stands in for that.
+TEST_F(PreferencesTest, AnUnreadableFileGivesTheDefaultsAndIsNeverReplaced) {
+  WritePrefs(PrefsLines{.green = "128", .trans = "80", .dock = "True", .style = "2"}.Lines());
+  std::filesystem::permissions(PrefsFile(), std::filesystem::perms::none);
+  const auto before = ConfigTree();
+  rt::SetFileFault({rt::FileStep::Read, 1, EACCES});
+  testing::internal::CaptureStderr();
+  auto w = Open();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(w->BackColor(), rt::RGB(255, 255, 255));
+  EXPECT_EQ(Module1::Trans, 100);
+  EXPECT_FALSE(w->CheckBox1()->Value());
+  EXPECT_EQ(Module1::MyDock, 0);
+  EXPECT_TRUE(messages.empty());
+  // One line that names the file and why (Qt's offscreen platform adds lines of its own).
+  std::vector<std::string> about_file;
+  std::istringstream lines(said);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(PrefsFile().string()) != std::string::npos) about_file.push_back(line);
+  ASSERT_EQ(about_file.size(), 1u) << said;
+  EXPECT_NE(about_file[0].find(std::strerror(EACCES)), std::string::npos) << said;
+
+  rt::SetFileFault({rt::FileStep::Read, 1, EACCES});
+  w->Save_State();
+  rt::SetFileFault({});
+  EXPECT_EQ(messages, std::vector<std::string>{kSaveFailed});
+  EXPECT_EQ(ConfigTree(), before);
+  EXPECT_EQ(ModeOf(PrefsFile()), 0u);
 }
 
 // Lines 1 and 2 are always the calendar form's position.

@@ -2,21 +2,17 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "files_fixture.h"
 #include "folder_item.h"
 #include "io_error.h"
 #include "special_folder.h"
@@ -25,35 +21,6 @@
 
 namespace rt {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A fresh folder in the working directory rather than /tmp, which may be a
-// file system without extended attributes.
-class FilesTest : public testing::Test {
- protected:
-  FilesTest() : temp_(QDir::currentPath() + "/files-test-XXXXXX") {}
-
-  fs::path Dir() const { return temp_.path().toStdString(); }
-  FolderItem Folder() const { return FolderItem(Dir()); }
-
-  static void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(Dir())) names.push_back(e.path().filename());
-    return names;
-  }
-
-  QTemporaryDir temp_;
-};
 
 TEST_F(FilesTest, ChildIsNilOnlyWhereNoFolderCanBe) {
   fs::create_directory(Dir() / "Hollowcrag");
@@ -189,21 +156,6 @@ TEST_F(FilesTest, CloseReportsAFileThatCannotBePutInPlace) {
   out->WriteLine("25");
   fs::remove_all(Dir() / "Hollowcrag");
   EXPECT_THROW(out->Close(), IOException);
-}
-
-// Saves the nine lines of a settings file through a stream; what a save
-// does, step by step.
-void SaveNineLines(const FolderItem& item) {
-  auto out = item.CreateTextFile();
-  ASSERT_TRUE(out);
-  for (const char* line : {"25", "-300", "255", "0", "0", "False", "80", "True", "2"}) out->WriteLine(line);
-  out->Close();
-}
-
-mode_t ModeOf(const fs::path& path) {
-  struct stat st {};
-  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
 }
 
 // Whatever step fails (a full disk part-way through the lines, the flush,
