@@ -1,5 +1,6 @@
-// Keeping the window that is shown wholly on a screen: after the opening, and
-// whenever the screens change while the program runs.
+// Keeping the window that is shown wholly on a screen, title bar included:
+// after the opening, once the window manager has framed it, and whenever the
+// screens change while the program runs.
 #include "on_screen.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 namespace {
 
 // The nearest position from `pos` at which `size` fits into start .. start + extent; the start
-// itself when it cannot fit, so the day number in the top left corner stays in view.
+// itself when it cannot fit, so the title bar and the day number in the top left corner stay in view.
 Int64 NearestInside(Int64 pos, Int64 size, Int64 start, Int64 extent) {
   return std::max(start, std::min(pos, start + extent - size));
 }
@@ -44,17 +45,20 @@ rt::Ref<rt::ScreenInfo> ScreenUnder(const Area& area) {
   return home;
 }
 
-// A form that is not wholly on a screen (one taken away or made smaller, the
-// small form pushed off by shrinking, a window left across two screens) is
-// moved the least distance that puts it wholly on the screen it is on;
-// otherwise most of it could open out of reach and be saved there. A window
-// wholly on a screen never moves.
+// A window that is not wholly on a screen (one taken away or made smaller,
+// the small form pushed off by shrinking, a window left across two screens,
+// a title bar above the top edge) is moved the least distance that puts it
+// wholly on the screen it is on; otherwise most of it could open out of reach
+// and be saved there, or it could not be dragged by its title bar. A window
+// wholly on a screen never moves. The content area stays the window's place.
 void Window1::Keep_On_Screen() {
-  const Area shown = ContentOf(*this);
-  const rt::Ref<rt::ScreenInfo> home = ScreenUnder(shown);
-  if (!home || WhollyOn(shown, *home)) return;
-  Left(NearestInside(shown.left, shown.width, home->Left(), home->Width()));
-  Top(NearestInside(shown.top, shown.height, home->Top(), home->Height()));
+  const rt::FrameMargins f = Frame();  // all 0 with no window manager, or before it has framed the window
+  const Area framed{Left() - f.left, Top() - f.top, Width() + f.left + f.right, Height() + f.top + f.bottom};
+  const rt::Ref<rt::ScreenInfo> home = ScreenUnder(framed);
+  if (!home || WhollyOn(framed, *home)) return;
+  Left(f.left + NearestInside(framed.left, framed.width, home->Left(), home->Width()));
+  Top(f.top + NearestInside(framed.top, framed.height, home->Top(), home->Height()));
 }
 
 void Window1::Event_ScreensChanged() { Keep_On_Screen(); }
+void Window1::Event_FrameChanged() { Keep_On_Screen(); }

@@ -1,6 +1,7 @@
 // A started program, as far as start-up goes before the event loop: the
 // application object with its menu bar and handler, a set clock, one main
-// screen of 1440 x 900, and dialogs that answer at once.
+// screen of 1440 x 900 with no window manager framing the windows, and dialogs
+// that answer at once.
 #pragma once
 
 #include <gtest/gtest.h>
