@@ -23,6 +23,7 @@ test_packages=(
   xdotool
   libfaketime
   x11-utils
+  x11-xserver-utils  # xrandr: the two-monitor test
   imagemagick
   desktop-file-utils
   appstream

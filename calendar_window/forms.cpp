@@ -1,27 +1,30 @@
 // The window's three forms (forms.h): the calendar form, widened to the
 // settings strip, and the small form that shows only today's number.
 // Shrinking and growing keep the window's right edge when it lies right of
-// the main screen's centre and its bottom edge when it lies below it.
+// the centre of the screen it is on, and its bottom edge when it lies below it.
 #include <utility>
 
 #include "forms.h"
+#include "on_screen.h"
 #include "open_pref.h"
 #include "pictures.h"
-#include "screen.h"
 #include "window1.h"
 
 namespace {
 
 struct Side {
-  bool right;  // right of the main screen's centre, or less than a pixel left of it
+  bool right;  // right of the screen's centre, or less than a pixel left of it
   bool below;
 };
 
+// Measured on the screen the window is on, from that screen's own left and
+// top: the main screen may stand beside another, away from the origin.
 Side SideOf(const rt::Window& w) {
-  const double sw = double(rt::Screen(0)->Width());
-  const Int64 dx = rt::Truncate(sw / 2 - (double(w.Width()) / 2 + double(w.Left())));
-  const double sh = double(rt::Screen(0)->Height());
-  const Int64 dy = rt::Truncate(sh / 2 - (double(w.Height()) / 2 + double(w.Top())));
+  const rt::Ref<rt::ScreenInfo> screen = ScreenUnder(ContentOf(w));
+  const double sw = double(screen->Width());
+  const Int64 dx = rt::Truncate(double(screen->Left()) + sw / 2 - (double(w.Width()) / 2 + double(w.Left())));
+  const double sh = double(screen->Height());
+  const Int64 dy = rt::Truncate(double(screen->Top()) + sh / 2 - (double(w.Height()) / 2 + double(w.Top())));
   return {dx < 1, dy < 1};
 }
 

@@ -6,17 +6,18 @@
 #include "dock_item.h"
 #include "forms.h"
 #include "module1.h"
-#include "screen.h"
+#include "on_screen.h"
 #include "window1.h"
 
-// Widens the window to show the strip, keeping it on the main screen's right
-// edge. Returns false: the application's handler gets the command too.
+// Widens the window to show the strip, its right edge kept on the screen the
+// window is on. Returns false: the application's handler gets the command too.
 bool Window1::_My_Pref_Action() {
   auto window = ::Window1();
+  const rt::Ref<rt::ScreenInfo> screen = ScreenUnder(ContentOf(*window));
   window->Width(kStripForm.width);
   window->Height(kStripForm.height);
-  const Int64 sw = rt::Screen(0)->Width();
-  if (sw < window->Left() + kStripForm.width) window->Left(sw - kStripForm.width);
+  const Int64 right = screen->Left() + screen->Width();
+  if (right < window->Left() + kStripForm.width) window->Left(right - kStripForm.width);
   return false;
 }
 

@@ -128,6 +128,7 @@ class Window1 : public rt::Window {
   void Event_Open() override;
   void Event_MouseUp(Int64 x, Int64 y) override;
   void Event_ScreensChanged() override;
+  void Event_FrameChanged() override;
 
   // Menu handlers.
   bool _FileQuit_Action();

@@ -1,8 +1,8 @@
 // Hooks for the tests only, in a library of their own (runtime_testing) that
 // the program does not link: the seams that answer in place of the clock, the
-// dialogs, the screens, the pictures folder and a file's writing; what the
-// platform's widgets show of a control; and a fresh start of the runtime's own
-// state between tests that share one process.
+// dialogs, the screens, the window manager's frame, the pictures folder and a
+// file's writing; what the platform's widgets show of a control; and a fresh
+// start of the runtime's own state between tests that share one process.
 #pragma once
 
 #include <functional>
@@ -14,11 +14,11 @@
 #include "date.h"
 #include "screen.h"
 #include "text_streams.h"
+#include "window.h"
 
 namespace rt {
 
 class Control;
-class Window;
 
 // Seams: while set, each answers in place of the real thing; an empty
 // function or nullopt restores it.
@@ -27,6 +27,8 @@ void SetMsgBoxHandler(std::function<void(const std::string&)> handler);
 void SetSelectColorHandler(std::function<bool(Color&, const std::string&)> handler);
 // Screen and ScreenCount answer from this list (index 0 = main screen).
 void SetScreens(std::optional<std::vector<ScreenRect>> screens);
+// Every window's Frame answers this.
+void SetFrame(std::optional<FrameMargins> frame);
 // A folder to use instead of the installed pictures folder.
 void SetPictureFolder(std::optional<std::string> folder);
 // How many reads _OpenFromApp has tried so far.

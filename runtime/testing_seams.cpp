@@ -18,6 +18,8 @@ void SetSelectColorHandler(std::function<bool(Color&, const std::string&)> handl
 
 void SetScreens(std::optional<std::vector<ScreenRect>> screens) { seams::Screens() = std::move(screens); }
 
+void SetFrame(std::optional<FrameMargins> frame) { seams::Frame() = frame; }
+
 void SetPictureFolder(std::optional<std::string> folder) { seams::PictureFolder() = std::move(folder); }
 
 Int64 PictureFileReads() { return seams::PictureReads(); }

@@ -9,6 +9,7 @@
 #include "internal/caption_fit.h"
 #include "internal/colors.h"
 #include "internal/control_widget.h"
+#include "internal/frame_watch.h"
 #include "internal/menu_qt.h"
 #include "internal/window_widget.h"
 #include "label.h"
@@ -31,7 +32,10 @@ std::vector<std::shared_ptr<Window>>& Closed() {
 
 }  // namespace
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { widget_->setAutoFillBackground(true); }
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
+  widget_->setAutoFillBackground(true);
+  WatchFrame(*this);
+}
 
 // The controls' widgets go with the window's widget tree, their one owner.
 Window::~Window() {

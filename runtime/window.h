@@ -17,6 +17,13 @@ namespace rt {
 
 class WindowWidget;
 
+// The window manager's frame around a window's content area (title bar and
+// borders), in window pixels.
+struct FrameMargins {
+  Int64 left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const FrameMargins&) const = default;
+};
+
 class Window : public PropertyObject, public std::enable_shared_from_this<Window> {
  public:
   Window();
@@ -52,6 +59,9 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   // the main screen, while the window is open (Screen and ScreenCount tell
   // the new ones).
   virtual void Event_ScreensChanged() {}
+  // The window manager has framed the window, or its frame changed (Frame
+  // tells the new one). It frames a shown window some moments after the show.
+  virtual void Event_FrameChanged() {}
 
   // The content area's place and size, read and written alike, so a saved
   // position comes back exactly. Sizes set here hold below any minimum.
@@ -71,6 +81,9 @@ class Window : public PropertyObject, public std::enable_shared_from_this<Window
   void HasBackColor(bool v);
   bool Visible() const;
   void Visible(bool v);
+  // The frame as the window manager last told it; all 0 with no window
+  // manager, or before it has framed the window.
+  FrameMargins Frame() const;
   // The title bar's buttons, as the platform window is asked to show them.
   // The window's size stays fixed whatever they say.
   bool CloseButton() const;

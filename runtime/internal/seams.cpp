@@ -22,6 +22,11 @@ std::optional<std::vector<ScreenRect>>& Screens() {
   return screens;
 }
 
+std::optional<FrameMargins>& Frame() {
+  static std::optional<FrameMargins> frame;
+  return frame;
+}
+
 std::optional<std::string>& PictureFolder() {
   static std::optional<std::string> folder;
   return folder;

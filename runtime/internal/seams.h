@@ -16,6 +16,7 @@
 #include "date.h"
 #include "screen.h"
 #include "text_streams.h"
+#include "window.h"
 
 namespace rt::seams {
 
@@ -24,6 +25,7 @@ std::function<LocalTime()>& Clock();
 std::function<void(const std::string&)>& MsgBoxAnswer();
 std::function<bool(Color&, const std::string&)>& SelectColorAnswer();
 std::optional<std::vector<ScreenRect>>& Screens();
+std::optional<FrameMargins>& Frame();  // every window's
 std::optional<std::string>& PictureFolder();
 
 // How many pictures _OpenFromApp has tried to read.

@@ -9,6 +9,7 @@
 E2E_TMP=""
 XVFB_PID=""
 APP_PID=""
+WM_PID=""
 WATCHDOG_PID=""
 SCREEN_SIZE=1280x1024
 
@@ -47,7 +48,8 @@ note() {
 # Stops what this script started. Runs on every exit, also a failed one.
 e2e_cleanup() {
   local pid
-  for pid in "$APP_PID" "$XVFB_PID" "$WATCHDOG_PID"; do
+  # openbox ends with its X server; stopping it first keeps the order tidy.
+  for pid in "$APP_PID" "$WM_PID" "$XVFB_PID" "$WATCHDOG_PID"; do
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   done
   for pid in "$APP_PID" "$XVFB_PID"; do
@@ -125,6 +127,38 @@ start_app() {
   APP_PID=$!
   echo "$APP_PID" >"$E2E_TMP/app.pid"
   note "started $* (pid $APP_PID)"
+}
+
+# Starts openbox, for the tests that need a window manager, and waits until it
+# manages the screen. Started after the program's window shows, it takes that
+# window over: started first, openbox on a loaded machine now and then lost a
+# window mapped while it was still starting up.
+start_openbox() {
+  local i
+  need_tools openbox xprop xwininfo
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 </dev/null &
+  WM_PID=$!
+  for ((i = 0; i < 100; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  cat "$E2E_TMP/openbox.log" >&2
+  fail "openbox did not start"
+}
+
+# Prints "LEFT RIGHT TOP BOTTOM", the frame the window manager has put around
+# window $1, waiting up to 10 s for it.
+wait_for_frame() {
+  local i extents
+  for ((i = 0; i < 100; i++)); do
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || true
+    if [[ $extents == *=* ]]; then
+      echo "${extents#*= }" | tr -d ,
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the window manager did not frame window $1"
 }
 
 app_log() {

@@ -9,25 +9,6 @@ source "$(dirname "$0")/lib.sh"
 tarv=${1:?usage: $0 path/to/tarv}
 
 SETTINGS_CLOSE=(253 143) # the settings window's "閉じる"
-WM_PID=""
-
-# openbox ends with its X server; stopping it first keeps the order tidy.
-stop_wm() {
-  if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
-  e2e_cleanup
-}
-
-start_openbox() {
-  need_tools openbox xprop xwininfo
-  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 </dev/null &
-  WM_PID=$!
-  for ((i = 0; i < 100; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  cat "$E2E_TMP/openbox.log" >&2
-  fail "openbox did not start"
-}
 
 # "minimised" when the window manager has iconified window $1, "shown" when it
 # is mapped and not hidden.
@@ -53,18 +34,10 @@ wait_for_state() {
 }
 
 e2e_setup
-trap stop_wm EXIT
-# The window manager comes second and takes over the shown window. Started
-# first, openbox on a loaded machine now and then lost a window mapped while
-# it was still starting up: the window stayed unmapped for good.
 start_app "$tarv"
 win=$(wait_for_window "")
 start_openbox
-for ((i = 0; i < 100; i++)); do
-  xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
-  sleep 0.1
-done
-xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '=' || fail "openbox did not take the calendar window"
+wait_for_frame "$win" >/dev/null
 xdotool windowfocus --sync "$win" key ctrl+comma
 settings=$(wait_for_window "設定")
 

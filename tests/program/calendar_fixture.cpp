@@ -29,6 +29,7 @@ void CalendarTest::SetUp() {
   ForgetTheRun();
   rt::SetClock([this] { return now; });
   rt::SetScreens(std::vector<rt::ScreenRect>{{0, 0, 1440, 900}});
+  rt::SetFrame(rt::FrameMargins{});  // no window manager
   rt::SetMsgBoxHandler([this](const std::string& text) { messages.push_back(text); });
   rt::SetSelectColorHandler([this](rt::Color& c, const std::string&) {
     if (!picked_color) return false;
@@ -42,6 +43,7 @@ void CalendarTest::SetUp() {
 void CalendarTest::TearDown() {
   rt::SetClock({});
   rt::SetScreens(std::nullopt);
+  rt::SetFrame(std::nullopt);
   rt::SetMsgBoxHandler({});
   rt::SetSelectColorHandler({});
   rt::SetPictureFolder(std::nullopt);

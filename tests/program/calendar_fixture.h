@@ -1,6 +1,7 @@
 // A started program, as far as start-up goes before the event loop: the
 // application object with its menu bar and handler, a set clock, one main
-// screen of 1440 x 900, and dialogs that answer at once.
+// screen of 1440 x 900 with no window manager framing the windows, and dialogs
+// that answer at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "date.h"
+#include "screen.h"
 #include "window1.h"
 
 class CalendarTest : public testing::Test {
@@ -51,6 +53,13 @@ class CalendarTest : public testing::Test {
   // The folder of the PNG files that ship with the program (in the source tree).
   static std::filesystem::path ShippedPictures();
 };
+
+// The main screen 1280 x 1024 at x 1024 (its centre at 1664, 512), and a
+// smaller screen, 1024 x 768, at the origin left of it.
+inline const std::vector<rt::ScreenRect> kMainRightOfASmaller{{1024, 0, 1280, 1024}, {0, 0, 1024, 768}};
+// The main screen 1440 x 900 at the origin, and a taller one, 1280 x 1024, to
+// its right (its right edge at 2720, its centre at 2080, 512).
+inline const std::vector<rt::ScreenRect> kMainAndRight{{0, 0, 1440, 900}, {1440, 0, 1280, 1024}};
 
 // The nine lines of a preferences file, defaults as a first save would write
 // them for a window at 40, 50.

@@ -165,6 +165,55 @@ INSTANTIATE_TEST_SUITE_P(
                          ScreenChangeCase::kCalendar, Calendar(300, 2000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Under a window manager the title bar lies above the content area: once the
+// frame is known, the whole frame comes onto the screen the window is on, so
+// that the window can be dragged by its title bar. The content area stays the
+// place that is saved, and it opens there again without moving.
+struct FrameCase {
+  const char* name;
+  const Screens* screens;
+  Int64 top, left;  // stored: the calendar form's corner
+  bool small;
+  Place want;  // the content area's place once the frame is known
+};
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
+class FramedWindowTest : public OnScreenTest, public testing::WithParamInterface<FrameCase> {};
+
+// A title bar 20 high, borders of 2 at the sides and 5 at the bottom.
+constexpr rt::FrameMargins kFrame{2, 20, 2, 5};
+
+TEST_P(FramedWindowTest, TheFrameComesOntoTheScreen) {
+  const FrameCase& c = GetParam();
+  auto w = OpenStored(*c.screens, c.top, c.left, c.small);
+  rt::SetFrame(kFrame);  // the window manager has framed the shown window
+  w->Event_FrameChanged();
+  EXPECT_EQ(PlaceOf(*w), c.want);
+
+  rt::SetFrame(rt::FrameMargins{});
+  w = SaveAndReopen(*w);
+  EXPECT_EQ(PlaceOf(*w), c.want) << "opened from what was saved";
+  rt::SetFrame(kFrame);
+  w->Event_FrameChanged();
+  EXPECT_EQ(PlaceOf(*w), c.want) << "framed again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Framed, FramedWindowTest,
+    testing::Values(
+        FrameCase{"at_the_origin", &kLaptop, 0, 0, false, Calendar(20, 2)},
+        // The corner check brings the top to 5 only: the title bar is still above.
+        FrameCase{"above_and_left_of_the_screen", &kLaptop, -50, -40, false, Calendar(20, 2)},
+        FrameCase{"above_and_left_with_two_screens", &kLaptopAndRight, -50, -40, false, Calendar(20, 2)},
+        FrameCase{"at_the_top_of_the_right_screen", &kLaptopAndRight, 0, 2000, false, Calendar(20, 2000)},
+        FrameCase{"at_the_top_of_a_main_screen_at_x_1024", &kMainRightOfASmaller, 0, 1100, false,
+                  Calendar(20, 1100)},
+        FrameCase{"in_the_bottom_right_corner", &kLaptop, 786, 1338, false, Calendar(781, 1336)},
+        FrameCase{"small_at_the_top", &kLaptop, 0, 100, true, Small(20, 100)},
+        // Wholly on the screen with its frame: never moved.
+        FrameCase{"on_the_screen", &kLaptop, 40, 50, false, Calendar(40, 50)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The small form saved in the lower right part of a large monitor, then the
 // laptop alone: it opens wholly on the laptop's screen and stays there.
 TEST_F(OnScreenTest, SmallFormFromALargerScreenOpensOnTheSmallerOne) {

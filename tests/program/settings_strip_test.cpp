@@ -70,6 +70,52 @@ INSTANTIATE_TEST_SUITE_P(Places, StripWidening,
                                          Widening{"RoomOnTheRightStays", 100, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With several screens the widened window keeps its right edge on the screen
+// the window is on, measured from that screen's own left; the save's narrowing
+// then keeps the strip's right edge when the window is right of that screen's
+// centre, and the file holds the narrowed place.
+struct WideningOnScreens {
+  const char* name;
+  std::vector<rt::ScreenRect> screens;  // the main screen first
+  Int64 left, widened_left, saved_left;
+};
+void PrintTo(const WideningOnScreens& w, std::ostream* os) { *os << w.name; }
+
+class StripWideningOnScreens : public CalendarTest, public testing::WithParamInterface<WideningOnScreens> {};
+
+TEST_P(StripWideningOnScreens, WidensWithinItsScreenAndIsSavedThere) {
+  const WideningOnScreens& p = GetParam();
+  rt::SetScreens(p.screens);
+  std::filesystem::create_directories(PrefsFolder());
+  auto w = Open();
+  w->Left(p.left);
+  w->Top(100);
+
+  w->_My_Pref_Action();
+  ASSERT_EQ(w->Width(), 392);
+  EXPECT_EQ(w->Left(), p.widened_left);
+  EXPECT_EQ(w->Top(), 100);
+
+  w->PushButton3()->Push();  // 設定保存
+  EXPECT_EQ(w->Width(), 102);
+  EXPECT_EQ(w->Left(), p.saved_left);
+  EXPECT_EQ(w->Top(), 100);
+  const std::vector<std::string> lines = ReadPrefs();
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[1], std::to_string(p.saved_left));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StripWideningOnScreens,
+    testing::Values(
+        WideningOnScreens{"RoomOnTheMainScreen", kMainRightOfASmaller, 1500, 1500, 1790},
+        WideningOnScreens{"PastTheMainScreensRightEdge", kMainRightOfASmaller, 2100, 1912, 2202},
+        WideningOnScreens{"PastTheSmallerScreensRightEdge", kMainRightOfASmaller, 800, 632, 922},
+        WideningOnScreens{"LeftOfTheRightScreensCentre", kMainAndRight, 1500, 1500, 1500},
+        WideningOnScreens{"RightOfTheRightScreensCentre", kMainAndRight, 2000, 2000, 2290},
+        WideningOnScreens{"PastTheRightScreensRightEdge", kMainAndRight, 2500, 2328, 2618}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The menu command reaches both handlers: the window widens, and the
 // application opens the settings window.
 TEST_F(SettingsStripTest, SettingsCommandWidensAndOpensTheSettingsWindow) {

@@ -74,6 +74,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Placement{"HalfPixelLeftOfCentreCountsAsRight", 1441, 669, 50, 752, 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// With several screens the centre is that of the screen the window is on,
+// from its own left and top; a press brings the calendar form back where it was.
+struct ScreenPlacement {
+  const char* name;
+  std::vector<rt::ScreenRect> screens;  // the main screen first
+  Int64 left, top;
+  Int64 small_left, small_top;
+};
+void PrintTo(const ScreenPlacement& p, std::ostream* os) { *os << p.name; }
+
+class SmallFormOnScreens : public SmallFormTest, public testing::WithParamInterface<ScreenPlacement> {};
+
+TEST_P(SmallFormOnScreens, ShrinksTowardTheNearEdgesOfItsScreenAndComesBack) {
+  const ScreenPlacement& p = GetParam();
+  rt::SetScreens(p.screens);
+  auto w = Open();
+  w->Left(p.left);
+  w->Top(p.top);
+
+  Click(*w, kShrinkX, kShrinkY);
+  ASSERT_EQ(w->Width(), 19);
+  EXPECT_EQ(w->Left(), p.small_left);
+  EXPECT_EQ(w->Top(), p.small_top);
+
+  Click(*w, 10, 7);
+  ASSERT_EQ(w->Width(), 102);
+  EXPECT_EQ(w->Left(), p.left);
+  EXPECT_EQ(w->Top(), p.top);
+}
+
+// The main screen with another to its right that stands 300 pixels lower, or higher.
+const std::vector<rt::ScreenRect> kMainAndLowerRight{{0, 0, 1440, 900}, {1440, 300, 1280, 1024}};
+const std::vector<rt::ScreenRect> kMainAndHigherRight{{0, 0, 1440, 900}, {1440, -300, 1280, 1024}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SmallFormOnScreens,
+    testing::Values(
+        // The main screen's centre is at x 1664, not 640; the smaller one's at 512.
+        ScreenPlacement{"LeftOfTheMainScreensCentre", kMainRightOfASmaller, 1100, 100, 1100, 100},
+        ScreenPlacement{"RightOfTheSmallerScreensCentre", kMainRightOfASmaller, 500, 100, 583, 100},
+        ScreenPlacement{"LeftOfTheRightScreensCentre", kMainAndRight, 1500, 100, 1500, 100},
+        ScreenPlacement{"AboveTheRightScreensCentre", kMainAndRight, 2500, 420, 2583, 420},
+        // The lower screen's centre is at 2080, 812; the higher one's at 2080, 212.
+        ScreenPlacement{"AboveTheLowerScreensCentre", kMainAndLowerRight, 1600, 400, 1600, 400},
+        ScreenPlacement{"BelowTheHigherScreensCentre", kMainAndHigherRight, 1600, 300, 1600, 400}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Shrinking the widened window keeps the right edge of its calendar part.
 TEST_F(SmallFormTest, WidenedWindowShrinksToTheCalendarPartsRightEdge) {
   auto w = Open();
