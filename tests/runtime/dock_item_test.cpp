@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "graphics.h"
@@ -114,6 +115,11 @@ TEST_F(DockItemTest, LoadApplicationIconPrefersTheSizedFiles) {
     const QImage shown = QGuiApplication::windowIcon().pixmap(size, size).toImage();
     ASSERT_EQ(shown.size(), QSize(size, size));
     EXPECT_EQ(shown.pixelColor(size / 2, size / 2), QColor(size - 1, 0, 255 - size + 1)) << size;
+  }
+  // Between two sizes the larger one is scaled down; above them all the largest is scaled up.
+  for (const auto& [asked, from] : {std::pair{40, 48}, std::pair{300, 256}}) {
+    const QImage shown = QGuiApplication::windowIcon().pixmap(asked, asked).toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(from - 1, 0, 255 - from + 1)) << asked;
   }
 }
 
