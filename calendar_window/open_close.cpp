@@ -4,7 +4,6 @@
 #include "application.h"
 #include "colors.h"
 #include "date.h"
-#include "first_frame.h"
 #include "forms.h"
 #include "module1.h"
 #include "pictures.h"
@@ -66,8 +65,7 @@ void Window1::Event_Open() {
 
   Open_Opacity();
 
-  // The tile is for the taskbar; the window's first frame goes first.
-  if (CheckBox1()->Value()) rt::AfterFirstFrame([this] { Draw_Dock(); });
+  if (CheckBox1()->Value()) Draw_Dock();
 }
 
 // 0 is the unset percent. One outside the sliders' range (never saved, but a

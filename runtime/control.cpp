@@ -2,8 +2,6 @@
 
 #include <QFont>
 
-#include <utility>
-
 #include "internal/control_widget.h"
 #include "internal/fonts.h"
 #include "window.h"
@@ -30,34 +28,29 @@ const PropertyTable& Control::Table() {
 
 void RectControl::Left(Int64 v) {
   left_ = v;
-  GeometryChanged();
+  ApplyGeometry();
 }
 void RectControl::Top(Int64 v) {
   top_ = v;
-  GeometryChanged();
+  ApplyGeometry();
 }
 void RectControl::Width(Int64 v) {
   width_ = v;
-  GeometryChanged();
+  ApplyGeometry();
 }
 void RectControl::Height(Int64 v) {
   height_ = v;
-  GeometryChanged();
+  ApplyGeometry();
 }
 
 void RectControl::ExtraWidth(Int64 v) {
   extra_width_ = v;
-  GeometryChanged();
+  ApplyGeometry();
 }
 
 void RectControl::Visible(bool v) {
   visible_ = v;
-  auto* w = Widget<QWidget>();
-  if (!w) return;
-  // The size goes first: Qt measures a child shown without one from its
-  // text, and keeps that size until it is given another.
-  if (std::exchange(geometry_due_, false)) ApplyGeometry();
-  w->setVisible(v);
+  if (auto* w = Widget<QWidget>()) w->setVisible(v);
 }
 
 void RectControl::Enabled(bool v) {
@@ -66,22 +59,8 @@ void RectControl::Enabled(bool v) {
 }
 
 void RectControl::HelpTag(const std::string& v) {
-  if (v == help_tag_) return;  // also spares the widget a tooltip-change event
   help_tag_ = v;
   if (auto* w = Widget<QWidget>()) w->setToolTip(QString::fromStdString(v));
-}
-
-void RectControl::GeometryChanged() {
-  if (in_record_) {
-    geometry_due_ = true;
-    return;
-  }
-  ApplyGeometry();
-}
-
-void RectControl::EndRecord() {
-  in_record_ = false;
-  if (std::exchange(geometry_due_, false)) ApplyGeometry();
 }
 
 void RectControl::ApplyGeometry() {
@@ -94,8 +73,7 @@ void RectControl::ApplyGeometry() {
 
 void RectControl::FitFocus(bool shown) {
   auto* w = Widget<QWidget>();
-  if (!w || fitted_shown_ == int(shown)) return;
-  fitted_shown_ = int(shown);
+  if (!w) return;
   if (own_focus_policy_ < 0) own_focus_policy_ = int(w->focusPolicy());
   const auto own = Qt::FocusPolicy(own_focus_policy_);
   if (own == Qt::NoFocus) return;  // labels and canvases never take it
@@ -135,45 +113,25 @@ const PropertyTable& RectControl::Table() {
   return table;
 }
 
-// An unchanged style is not set again: the calendar restyles every day cell
-// at each change of day, and a font set anew costs a lookup and a compare.
 void TextControl::TextFont(const std::string& v) {
-  if (v == font_) return;
   font_ = v;
-  FontChanged();
-}
-void TextControl::TextSize(float v) {
-  if (v == size_) return;
-  size_ = v;
-  FontChanged();
-}
-void TextControl::Bold(bool v) {
-  if (v == bold_) return;
-  bold_ = v;
-  FontChanged();
-}
-void TextControl::Italic(bool v) {
-  if (v == italic_) return;
-  italic_ = v;
-  FontChanged();
-}
-void TextControl::Underline(bool v) {
-  if (v == underline_) return;
-  underline_ = v;
-  FontChanged();
-}
-
-void TextControl::FontChanged() {
-  if (InRecord()) {
-    font_due_ = true;
-    return;
-  }
   ApplyFont();
 }
-
-void TextControl::EndRecord() {
-  RectControl::EndRecord();
-  if (std::exchange(font_due_, false)) ApplyFont();
+void TextControl::TextSize(float v) {
+  size_ = v;
+  ApplyFont();
+}
+void TextControl::Bold(bool v) {
+  bold_ = v;
+  ApplyFont();
+}
+void TextControl::Italic(bool v) {
+  italic_ = v;
+  ApplyFont();
+}
+void TextControl::Underline(bool v) {
+  underline_ = v;
+  ApplyFont();
 }
 
 void TextControl::ApplyFont() {

@@ -115,23 +115,12 @@ class RectControl : public Control {
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
 
-  void BeginRecord() override { in_record_ = true; }
-  void EndRecord() override;
-
  protected:
   virtual void ApplyGeometry();
   virtual void ApplyEnabled();
-  bool InRecord() const { return in_record_; }
 
  private:
-  // A record sets the position and the size one by one: the widget takes
-  // them once, when the record ends.
-  void GeometryChanged();
-
-  bool in_record_ = false;
-  bool geometry_due_ = false;
   int own_focus_policy_ = -1;  // the widget's, as it was before the first fit
-  int fitted_shown_ = -1;      // how it was last fitted: 1 shown, 0 not, -1 not yet
   Int64 left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   Int64 extra_width_ = 0;
   bool visible_ = true;
@@ -158,16 +147,10 @@ class TextControl : public RectControl {
   static const PropertyTable& Table();
   const PropertyTable& Properties() const override { return Table(); }
 
-  void EndRecord() override;
-
  protected:
   virtual void ApplyFont();
 
  private:
-  // Each style key of a record changes the font: the widget takes it once.
-  void FontChanged();
-
-  bool font_due_ = false;
   std::string font_ = "System";
   float size_ = 12;
   bool bold_ = false, italic_ = false, underline_ = false;

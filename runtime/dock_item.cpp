@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "first_frame.h"
 #include "graphics.h"
 #include "internal/picture_image.h"
 #include "internal/sized_icon.h"
@@ -77,11 +76,7 @@ void LoadApplicationIcon() {
   if (folder.empty() || !HasGui()) return;
   const QIcon icon = OwnIcon(folder);
   if (icon.isNull()) return;
-  // Read and sent once the first window is on screen, so as not to hold it
-  // up; asked for from the event loop, where that frame is waited for.
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [icon] { AfterFirstFrame([icon] { QGuiApplication::setWindowIcon(icon); }); }, Qt::QueuedConnection);
+  QGuiApplication::setWindowIcon(icon);
 }
 
 }  // namespace rt

@@ -1,14 +1,11 @@
 #include "fonts.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "internal/fonts.h"
 
@@ -20,6 +17,21 @@ namespace {
 const QStringList& JapaneseFonts() {
   static const QStringList fonts{"IPAGothic", "IPAPGothic", "Noto Sans CJK JP", "VL Gothic", "TakaoGothic"};
   return fonts;
+}
+
+// The installed face that stands for "Osaka", named directly: asked for a
+// family it does not have, Qt first gathers fontconfig's fallbacks for that
+// name (a sort of every font) before it tries the substitutes.
+QString FamilyName(const std::string& family) {
+  if (family != "Osaka") return QString::fromStdString(family);
+  static const QString osaka = [] {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : QFont::substitutes(QStringLiteral("Osaka")))
+      for (const QString& name : installed)
+        if (name.compare(face, Qt::CaseInsensitive) == 0) return name;
+    return QStringLiteral("Osaka");
+  }();
+  return osaka;
 }
 
 }  // namespace
@@ -44,58 +56,14 @@ void WarnWithoutJapaneseFont() {
              stderr);
 }
 
-namespace {
-
-// The installed face that stands for "Osaka", named directly: asked for a
-// family it does not have, Qt first gathers fontconfig's fallbacks for that
-// name (a sort of every font) before it tries the substitutes.
-QString FamilyName(const std::string& family) {
-  if (family != "Osaka") return QString::fromStdString(family);
-  static const QString osaka = [] {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& face : QFont::substitutes(QStringLiteral("Osaka")))
-      for (const QString& name : installed)
-        if (name.compare(face, Qt::CaseInsensitive) == 0) return name;
-    return QStringLiteral("Osaka");
-  }();
-  return osaka;
-}
-
-QFont MakeFont(const std::string& family, int pixelSize, bool bold, bool underline) {
+QFont FontFor(const std::string& family, double pixelSize, bool bold, bool underline) {
+  InstallFontSubstitutions();
   QFont font;  // the application's font
   if (!family.empty() && family != "System") font.setFamily(FamilyName(family));
-  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  if (pixelSize > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
   font.setBold(bold);
   font.setUnderline(underline);
   return font;
-}
-
-// The fonts asked for lately. A QFont kept keeps the face Qt found for it,
-// so drawing the same text sizes again (the Dock tile's month, each day)
-// does not look for the face anew.
-struct KnownFont {
-  std::string family;
-  int pixelSize;
-  bool bold, underline;
-  QFont font;
-};
-
-}  // namespace
-
-QFont FontFor(const std::string& family, double pixelSize, bool bold, bool underline) {
-  InstallFontSubstitutions();
-  const int pixels = pixelSize > 0 ? std::max(1, static_cast<int>(std::lround(pixelSize))) : 0;
-  static std::vector<KnownFont> known;
-  static QFont applicationFont;
-  if (!QCoreApplication::instance()) return MakeFont(family, pixels, bold, underline);
-  if (const QFont now = QGuiApplication::font(); !(now == applicationFont) || known.size() > 64) {
-    known.clear();  // made from another application font, or too many to search
-    applicationFont = now;
-  }
-  for (const KnownFont& k : known)
-    if (k.pixelSize == pixels && k.bold == bold && k.underline == underline && k.family == family) return k.font;
-  known.push_back({family, pixels, bold, underline, MakeFont(family, pixels, bold, underline)});
-  return known.back().font;
 }
 
 }  // namespace rt

@@ -37,27 +37,6 @@ QStringList Fit(const QString& paragraph, const QFont& font, const QFontMetricsF
   return lines;
 }
 
-bool Opaque(const QImage& image) {
-  const int width = image.width(), height = image.height();
-  for (int y = 0; y < height; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    QRgb all = ~QRgb(0);  // a line at a time, so the loop vectorises
-    for (int x = 0; x < width; ++x) all &= line[x];
-    if (qAlpha(all) != 255) return false;
-  }
-  return true;
-}
-
-// Whether drawing all of `source` over all of `target` at its own size leaves
-// exactly the source's pixels: so when the source is opaque. The Dock tile
-// takes the whole Dock picture so, and then shares its pixels instead of a
-// second megabyte painted over.
-bool CoversExactly(const QImage& target, const QImage& source, const QRect& to, const QRect& from) {
-  return target.size() == source.size() && to == target.rect() && from == source.rect() &&
-         target.format() == source.format() && target.format() == QImage::Format_ARGB32_Premultiplied &&
-         Opaque(source);
-}
-
 }  // namespace
 
 void Graphics::FillRect(Int64 x, Int64 y, Int64 w, Int64 h) {
@@ -97,10 +76,6 @@ void Graphics::DrawPicture(const Picture& picture, Int64 x, Int64 y, Int64 w, In
   h = OrOwn(h, sh);
   QImage& image = ImageOf(target_);
   if (image.isNull() || source.isNull() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
-  if (CoversExactly(image, source, QRect(int(x), int(y), int(w), int(h)), QRect(int(sx), int(sy), int(sw), int(sh)))) {
-    image = source;  // the same pixels, shared until either is drawn on
-    return;
-  }
   QPainter painter(&image);
   // Enlarged faces stay smooth. A picture drawn at its own size looks the
   // same either way, and without the hint Qt blends it on this thread

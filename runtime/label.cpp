@@ -26,19 +26,12 @@ void Label::Text(const std::string& v) {
 // The designed colour belongs to a window with a colour of its own; on a
 // window that follows the desktop's theme the text follows it too, or black
 // text would vanish on a dark theme.
-// A palette is set only when what shows changes: the calendar recolours
-// every day cell at each change of day, mostly to the colour it has, and each
-// palette set costs a resolve against the theme's.
 void Label::TextColor(Color v) {
   color_ = v;
   QWidget* w = Widget<QWidget>();
   if (!w) return;
-  const bool own = Window() && Window()->HasBackColor();
-  const ShownColor shown{own, own ? v : Color(0)};
-  if (shown_ == shown) return;
-  shown_ = shown;
   QPalette palette;
-  if (own) palette.setColor(QPalette::WindowText, ToQColor(v));
+  if (Window() && Window()->HasBackColor()) palette.setColor(QPalette::WindowText, ToQColor(v));
   w->setPalette(palette);
 }
 

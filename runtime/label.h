@@ -1,8 +1,6 @@
 // A label: one line of text in a colour; the calendar's day cells are labels.
 #pragma once
 
-#include <optional>
-
 #include "control.h"
 
 namespace rt {
@@ -26,16 +24,8 @@ class Label : public TextControl {
   const PropertyTable& Properties() const override { return Table(); }
 
  private:
-  // The colour the widget's palette shows: its own, or the theme's.
-  struct ShownColor {
-    bool own;
-    Color color;
-    bool operator==(const ShownColor&) const = default;
-  };
-
   std::string text_;
   Color color_ = 0;
-  std::optional<ShownColor> shown_;  // none before the first palette is set
   Int64 align_ = 0;
 };
 

@@ -111,12 +111,6 @@ class RecordReader {
 }  // namespace
 
 void _SetProperties(PropertyObject& object, std::string_view record) {
-  // Ends the record also when an entry is refused: those before it apply.
-  struct Applying {
-    PropertyObject& object;
-    explicit Applying(PropertyObject& o) : object(o) { object.BeginRecord(); }
-    ~Applying() { object.EndRecord(); }
-  } applying(object);
   RecordReader reader(object, record);
   while (!reader.AtEnd()) {
     std::size_t at = reader.Offset();

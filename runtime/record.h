@@ -70,12 +70,6 @@ class PropertyObject {
   PropValue Stored(const std::string& key) const;
   void Store(const std::string& key, const PropValue& value);
 
-  // A record's entries are applied between these two. An object may gather
-  // what several entries change (a position and a size, a font and its
-  // style) and hand it to its widget once, at the end.
-  virtual void BeginRecord() {}
-  virtual void EndRecord() {}
-
  private:
   std::map<std::string, PropValue, std::less<>> stored_;
 };

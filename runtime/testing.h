@@ -40,8 +40,6 @@ void SetFileFault(FileFault fault);
 void ResetQuitRequest();
 // Makes the first quit signal seem to have come this many seconds earlier.
 void BackdateQuitSignal(int seconds);
-// Starts again as before the program's first frame (first_frame.h).
-void WaitForFirstFrameAgain();
 
 namespace for_tests {
 

@@ -31,8 +31,6 @@ void ResetQuitRequest() {
   seams::SessionQuitFlag() = false;
 }
 
-void WaitForFirstFrameAgain() { seams::ForgetFirstFrame(); }
-
 void BackdateQuitSignal(int seconds) {
   std::atomic<std::uint64_t>& first = seams::FirstQuitSignal();
   if (first != 0) first -= std::uint64_t(seconds) * 1000 << 8;

@@ -40,7 +40,5 @@ bool& SessionQuitFlag();
 // The first quit signal and when it came, as (monotonic milliseconds << 8 |
 // signal number), 0 before any (kept with the signals, in quit_signals.cpp).
 std::atomic<std::uint64_t>& FirstQuitSignal();
-// Starts the wait for the first frame again (kept in first_frame.cpp).
-void ForgetFirstFrame();
 
 }  // namespace rt::seams

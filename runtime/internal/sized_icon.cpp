@@ -19,6 +19,12 @@ struct Entry {
   bool read = false;
 };
 
+bool Covers(const Entry& e, const QSize& wanted) {
+  return e.size.width() >= wanted.width() && e.size.height() >= wanted.height();
+}
+
+qint64 Area(const Entry& e) { return qint64(e.size.width()) * e.size.height(); }
+
 // Qt's own pixmap icon engine reads every file when it is added (probing
 // each image plug-in on the way) and keeps each pixmap it hands out in the
 // global pixmap cache, where each replaced Dock icon would linger: memory
@@ -65,15 +71,14 @@ class SizedIconEngine : public QIconEngine {
 
  private:
   // The smallest size that covers the wanted one, else the largest there is.
-  Entry* BestFor(const QSize& size) const {
-    const auto covers = [&](const Entry& e) { return e.size.width() >= size.width() && e.size.height() >= size.height(); };
-    const auto area = [](const Entry& e) { return qint64(e.size.width()) * e.size.height(); };
-    Entry* best = nullptr;
+  Entry* BestFor(const QSize& wanted) const {
+    Entry* smallestCovering = nullptr;
+    Entry* largest = nullptr;
     for (Entry& e : *entries_) {
-      if (!best || (covers(e) != covers(*best) ? covers(e) : (covers(e) ? area(e) < area(*best) : area(e) > area(*best))))
-        best = &e;
+      if (Covers(e, wanted) && (!smallestCovering || Area(e) < Area(*smallestCovering))) smallestCovering = &e;
+      if (!largest || Area(e) > Area(*largest)) largest = &e;
     }
-    return best;
+    return smallestCovering ? smallestCovering : largest;
   }
 
   static const QPixmap& Load(Entry& e) {

@@ -3,23 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
-#include <string>
+#include <utility>
 #include <vector>
 
-#include "first_frame.h"
 #include "graphics.h"
 #include "testing.h"
 
@@ -58,23 +52,6 @@ std::vector<int> ShownSizes() {
 }
 
 const std::vector<int> kTaskbarSizes{256, 128, 64, 48, 32, 24, 16};
-
-// Runs `step` inside a running event loop, as the program's start-up runs,
-// and keeps the loop going until `done` holds (or a generous limit passes).
-void InEventLoop(const std::function<void()>& step, const std::function<bool()>& done) {
-  QEventLoop loop;
-  QElapsedTimer limit;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done() || limit.hasExpired(10000)) loop.quit();
-  });
-  QTimer::singleShot(0, [&] {
-    step();
-    limit.start();
-    poll.start(5);
-  });
-  loop.exec();
-}
 
 class DockItemTest : public testing::Test {
  protected:
@@ -126,7 +103,6 @@ TEST_F(DockItemTest, LoadApplicationIconTakesIconPngOfThePicturesFolder) {
 
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
-  QCoreApplication::processEvents();  // handed over from the event loop
   EXPECT_EQ(Shown(), QColor(Qt::yellow));
   EXPECT_EQ(ShownSizes(), std::vector<int>{32});
 }
@@ -144,13 +120,17 @@ TEST_F(DockItemTest, LoadApplicationIconPrefersTheSizedFiles) {
   }
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
-  QCoreApplication::processEvents();
 
   EXPECT_EQ(ShownSizes(), kTaskbarSizes);
   for (int size : kTaskbarSizes) {
     const QImage shown = QGuiApplication::windowIcon().pixmap(size, size).toImage();
     ASSERT_EQ(shown.size(), QSize(size, size));
     EXPECT_EQ(shown.pixelColor(size / 2, size / 2), QColor(size - 1, 0, 255 - size + 1)) << size;
+  }
+  // Between two sizes the larger one is scaled down; above them all the largest is scaled up.
+  for (const auto& [asked, from] : {std::pair{40, 48}, std::pair{300, 256}}) {
+    const QImage shown = QGuiApplication::windowIcon().pixmap(asked, asked).toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(from - 1, 0, 255 - from + 1)) << asked;
   }
 }
 
@@ -189,7 +169,6 @@ TEST_F(DockItemTest, TheSizesAreDevicePixelsOnAScaledScreen) {
   }
   SetPictureFolder(pictures.path().toStdString());
   LoadApplicationIcon();
-  QCoreApplication::processEvents();
   const QIcon own = QGuiApplication::windowIcon();
   DockItem dock;
   Paint(dock, RGB(255, 0, 0));
@@ -200,51 +179,23 @@ TEST_F(DockItemTest, TheSizesAreDevicePixelsOnAScaledScreen) {
       EXPECT_EQ(icon.pixmap(QSize(size, size), 2.0).size(), QSize(size, size)) << size;
 }
 
-// Work asked to wait for the first frame runs after it, in order, also when
-// no window is ever exposed; outside the event loop and once the frame is
-// out, it runs at once. The own icon, asked for at start-up, goes first: the
-// tile drawn by such a step is the icon that shows, and the reset gives the
-// own icon back.
-TEST_F(DockItemTest, StepsAfterTheFirstFrameRunAfterIt) {
-  std::vector<std::string> ran;
-  AfterFirstFrame([&] { ran.push_back("at once"); });
-  EXPECT_EQ(ran, std::vector<std::string>{"at once"});
-
+// The own icon is set at start-up, before the opening draws the tile: the
+// drawing is what shows from then on, nothing handed over later replaces it,
+// and the reset gives that own icon back.
+TEST_F(DockItemTest, TheOwnIconSetAtStartUpGivesWayToTheDrawing) {
   QTemporaryDir pictures;
   QImage own(32, 32, QImage::Format_ARGB32);
   own.fill(Qt::yellow);
   ASSERT_TRUE(own.save(pictures.filePath("icon.png")));
   SetPictureFolder(pictures.path().toStdString());
-  for (const bool exposed : {true, false}) {
-    SCOPED_TRACE(exposed ? "a window shows" : "no window shows");
-    WaitForFirstFrameAgain();
-    ran.clear();
-    DockItem dock;
-    QWidget window;
-    std::vector<std::string> beforeTheFrame;
-    LoadApplicationIcon();  // as at start-up: its hand-over is asked for first
-    InEventLoop(
-        [&] {
-          AfterFirstFrame([&] {
-            ran.push_back("draw");
-            Paint(dock, RGB(255, 0, 0));
-            dock.UpdateNow();
-          });
-          AfterFirstFrame([&] { ran.push_back("second"); });
-          if (exposed) window.show();
-          beforeTheFrame = ran;
-        },
-        [&] { return ran.size() == 2; });
-    EXPECT_TRUE(beforeTheFrame.empty());
-    EXPECT_EQ(ran, (std::vector<std::string>{"draw", "second"}));
-    EXPECT_EQ(Shown(), QColor(Qt::red));
-
-    // Once the frame is out a step runs at once, and the reset finds the own icon.
-    AfterFirstFrame([&] { ran.push_back("late"); });
-    EXPECT_EQ(ran.back(), "late");
-    dock.ResetIcon();
-    EXPECT_EQ(Shown(), QColor(Qt::yellow));
-  }
+  LoadApplicationIcon();
+  DockItem dock;
+  Paint(dock, RGB(255, 0, 0));
+  dock.UpdateNow();
+  QCoreApplication::processEvents();
+  EXPECT_PRED2(SameUpToRounding, Shown(), QColor(Qt::red));
+  dock.ResetIcon();
+  EXPECT_EQ(Shown(), QColor(Qt::yellow));
 }
 
 }  // namespace
