@@ -29,9 +29,13 @@ class SmallFormTest : public CalendarTest {
   }
 };
 
+// Where the small form goes, and that a press brings the calendar form back
+// exactly where it was. It keeps the calendar form's right edge right of the
+// centre of the screen the window is on, and its bottom edge below it; that
+// centre is the screen's own, from its left and top.
 struct Placement {
   const char* name;
-  Int64 screen_width;
+  std::vector<rt::ScreenRect> screens;  // the main screen first
   Int64 left, top;
   Int64 small_left, small_top;
 };
@@ -39,86 +43,51 @@ void PrintTo(const Placement& p, std::ostream* os) { *os << p.name; }
 
 class SmallFormPlacement : public SmallFormTest, public testing::WithParamInterface<Placement> {};
 
-// The small form keeps the calendar form's right edge right of the main
-// screen's centre and its bottom edge below it; a press brings the calendar
-// form back exactly where it was.
-TEST_P(SmallFormPlacement, ShrinksTowardTheNearEdgesAndComesBack) {
+TEST_P(SmallFormPlacement, ShrinksTowardTheNearEdgesOfItsScreenAndComesBack) {
   const Placement& p = GetParam();
-  rt::SetScreens(std::vector<rt::ScreenRect>{{0, 0, p.screen_width, 900}});
-  auto w = Open();
-  w->Left(p.left);
-  w->Top(p.top);
-
-  Click(*w, kShrinkX, kShrinkY);
-  EXPECT_TRUE(w->Win_Small);
-  EXPECT_EQ(w->Width(), 19);
-  EXPECT_EQ(w->Height(), 14);
-  EXPECT_EQ(w->Left(), p.small_left);
-  EXPECT_EQ(w->Top(), p.small_top);
-
-  Click(*w, 10, 7);
-  EXPECT_FALSE(w->Win_Small);
-  EXPECT_EQ(w->Width(), 102);
-  EXPECT_EQ(w->Height(), 114);
-  EXPECT_EQ(w->Left(), p.left);
-  EXPECT_EQ(w->Top(), p.top);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, SmallFormPlacement,
-    testing::Values(Placement{"RightAndBelowKeepBottomRight", 1440, 900, 600, 983, 700},
-                    Placement{"LeftAndAboveShrinkInPlace", 1440, 100, 50, 100, 50},
-                    Placement{"LeftAndBelowKeepsBottomEdgeOnly", 1440, 100, 600, 100, 700},
-                    Placement{"CentredCountsAsRight", 1440, 669, 50, 752, 50},
-                    Placement{"OnePixelLeftOfCentreKeepsLeftEdge", 1440, 668, 50, 668, 50},
-                    Placement{"HalfPixelLeftOfCentreCountsAsRight", 1441, 669, 50, 752, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// With several screens the centre is that of the screen the window is on,
-// from its own left and top; a press brings the calendar form back where it was.
-struct ScreenPlacement {
-  const char* name;
-  std::vector<rt::ScreenRect> screens;  // the main screen first
-  Int64 left, top;
-  Int64 small_left, small_top;
-};
-void PrintTo(const ScreenPlacement& p, std::ostream* os) { *os << p.name; }
-
-class SmallFormOnScreens : public SmallFormTest, public testing::WithParamInterface<ScreenPlacement> {};
-
-TEST_P(SmallFormOnScreens, ShrinksTowardTheNearEdgesOfItsScreenAndComesBack) {
-  const ScreenPlacement& p = GetParam();
   rt::SetScreens(p.screens);
   auto w = Open();
   w->Left(p.left);
   w->Top(p.top);
 
   Click(*w, kShrinkX, kShrinkY);
+  EXPECT_TRUE(w->Win_Small);
   ASSERT_EQ(w->Width(), 19);
+  EXPECT_EQ(w->Height(), 14);
   EXPECT_EQ(w->Left(), p.small_left);
   EXPECT_EQ(w->Top(), p.small_top);
 
   Click(*w, 10, 7);
+  EXPECT_FALSE(w->Win_Small);
   ASSERT_EQ(w->Width(), 102);
+  EXPECT_EQ(w->Height(), 114);
   EXPECT_EQ(w->Left(), p.left);
   EXPECT_EQ(w->Top(), p.top);
 }
 
+const std::vector<rt::ScreenRect> kOneScreen{{0, 0, 1440, 900}};
+const std::vector<rt::ScreenRect> kOneOddScreen{{0, 0, 1441, 900}};
 // The main screen with another to its right that stands 300 pixels lower, or higher.
 const std::vector<rt::ScreenRect> kMainAndLowerRight{{0, 0, 1440, 900}, {1440, 300, 1280, 1024}};
 const std::vector<rt::ScreenRect> kMainAndHigherRight{{0, 0, 1440, 900}, {1440, -300, 1280, 1024}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, SmallFormOnScreens,
+    Screens, SmallFormPlacement,
     testing::Values(
+        Placement{"RightAndBelowKeepBottomRight", kOneScreen, 900, 600, 983, 700},
+        Placement{"LeftAndAboveShrinkInPlace", kOneScreen, 100, 50, 100, 50},
+        Placement{"LeftAndBelowKeepsBottomEdgeOnly", kOneScreen, 100, 600, 100, 700},
+        Placement{"CentredCountsAsRight", kOneScreen, 669, 50, 752, 50},
+        Placement{"OnePixelLeftOfCentreKeepsLeftEdge", kOneScreen, 668, 50, 668, 50},
+        Placement{"HalfPixelLeftOfCentreCountsAsRight", kOneOddScreen, 669, 50, 752, 50},
         // The main screen's centre is at x 1664, not 640; the smaller one's at 512.
-        ScreenPlacement{"LeftOfTheMainScreensCentre", kMainRightOfASmaller, 1100, 100, 1100, 100},
-        ScreenPlacement{"RightOfTheSmallerScreensCentre", kMainRightOfASmaller, 500, 100, 583, 100},
-        ScreenPlacement{"LeftOfTheRightScreensCentre", kMainAndRight, 1500, 100, 1500, 100},
-        ScreenPlacement{"AboveTheRightScreensCentre", kMainAndRight, 2500, 420, 2583, 420},
+        Placement{"LeftOfTheMainScreensCentre", kMainRightOfASmaller, 1100, 100, 1100, 100},
+        Placement{"RightOfTheSmallerScreensCentre", kMainRightOfASmaller, 500, 100, 583, 100},
+        Placement{"LeftOfTheRightScreensCentre", kMainAndRight, 1500, 100, 1500, 100},
+        Placement{"AboveTheRightScreensCentre", kMainAndRight, 2500, 420, 2583, 420},
         // The lower screen's centre is at 2080, 812; the higher one's at 2080, 212.
-        ScreenPlacement{"AboveTheLowerScreensCentre", kMainAndLowerRight, 1600, 400, 1600, 400},
-        ScreenPlacement{"BelowTheHigherScreensCentre", kMainAndHigherRight, 1600, 300, 1600, 400}),
+        Placement{"AboveTheLowerScreensCentre", kMainAndLowerRight, 1600, 400, 1600, 400},
+        Placement{"BelowTheHigherScreensCentre", kMainAndHigherRight, 1600, 300, 1600, 400}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Shrinking the widened window keeps the right edge of its calendar part.
