@@ -119,15 +119,6 @@ int OpenToRead(const fs::path& path, int& error) {
   return fd;
 }
 
-// 0 when `path` holds a file that can be read, or no file at all.
-int WhyUnreadable(const fs::path& path) {
-  int error = 0;
-  const Descriptor probe(OpenToRead(path, error));
-  char first = 0;
-  if (probe.get() >= 0 && ::read(probe.get(), &first, 1) < 0) error = errno;
-  return error;
-}
-
 // As many links as Linux follows in one path before it calls it a loop.
 constexpr int kMaxLinks = 40;
 
@@ -215,7 +206,10 @@ struct TextOutputStream::Impl {
 Ref<TextOutputStream> TextOutputStream::Create(const fs::path& file) {
   const std::optional<fs::path> target = SaveTarget(file);
   if (!target) return nullptr;
-  if (WhyUnreadable(*target) != 0) return nullptr;
+  // A file there that cannot be read is never replaced: what it holds is unknown.
+  int unreadable = 0;
+  TextInputStream::Open(*target, &unreadable);
+  if (unreadable != 0) return nullptr;
   const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
   if (!MakeFolders(folder) || IsFolder(*target)) return nullptr;
   RemoveLeftovers(folder, *target);
